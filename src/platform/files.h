@@ -1,0 +1,30 @@
+// Files, by the paths that a host gives. Either "/" or "\" separates folders on every system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+// The path as this system's file calls take it.
+std::string NativePath(std::string_view path);
+
+// The path up to and including its last separator; empty when it has none.
+std::string_view FolderOf(std::string_view path);
+
+// Whether the name, appended to a folder, stays inside that folder.
+bool StaysInsideFolder(std::string_view name);
+
+bool FileExists(std::string_view path);
+
+// The file's bytes; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view path);
+
+// Creates or replaces the file, wholly or not at all: after a failure the path holds what it held.
+[[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
+
+// Creates one folder inside an existing one. True when the folder is there afterwards.
+[[nodiscard]] bool MakeFolder(std::string_view path);
+
+}  // namespace vexa
