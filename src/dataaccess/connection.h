@@ -12,6 +12,7 @@
 namespace vexa {
 
 // One thread uses a connection at a time. Statements are T-SQL, and a failure is a CVexaException.
+// The code VEXA_DB_UNAVAILABLE says that the connection is lost.
 class Connection {
  public:
   virtual ~Connection() = default;
@@ -37,5 +38,8 @@ std::unique_ptr<Connection> Connect(const ConnectionTarget& target);
 // The value of the first key=value entry with that key, whatever its case. Entries end at ";", and
 // a value in braces may hold one.
 std::optional<std::string> ConnectionEntry(std::string_view text, std::string_view key);
+
+// The message with asterisks wherever it shows a password of the connection text.
+std::string HidePasswords(std::string message, std::string_view text);
 
 }  // namespace vexa

@@ -55,6 +55,7 @@ class CVexaData {
   class Pools;
 
   std::shared_ptr<Pools> CurrentPools() const;
+  void ReplacePools(std::shared_ptr<Pools> pools);
 
   mutable std::mutex mutex_;
   Connector connector_ = Connect;
