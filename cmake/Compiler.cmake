@@ -1,3 +1,7 @@
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Release, Debug, RelWithDebInfo or MinSizeRel" FORCE)
+endif()
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -20,4 +24,14 @@ endif()
 add_compile_options(-ffp-contract=off)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|X86)$")
   add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
+# Lets the linker drop what no export reaches.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-ffunction-sections>)
+
+if(WIN32)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+  add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+  # Nothing of the compiler's has to be shipped: not even libwinpthread.
+  add_link_options(-static $<$<CONFIG:Release>:-s>)
 endif()

@@ -1,8 +1,28 @@
-find_package(SQLite3 REQUIRED)
+set(VEXA_SQLITE_DIR "" CACHE PATH
+    "A folder with sqlite3.c and sqlite3.h, to be built in; empty for the system's SQLite")
+
+if(VEXA_SQLITE_DIR)
+  add_library(vexa_sqlite STATIC "${VEXA_SQLITE_DIR}/sqlite3.c")
+  add_library(SQLite::SQLite3 ALIAS vexa_sqlite)
+  target_include_directories(vexa_sqlite SYSTEM PUBLIC "${VEXA_SQLITE_DIR}")
+  target_compile_definitions(vexa_sqlite PRIVATE SQLITE_OMIT_LOAD_EXTENSION
+                             SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_ENABLE_MATH_FUNCTIONS)
+  target_compile_options(vexa_sqlite PRIVATE -w -O2)
+  set_target_properties(vexa_sqlite PROPERTIES C_EXTENSIONS ON C_VISIBILITY_PRESET hidden)
+else()
+  find_package(SQLite3 REQUIRED)
+endif()
 find_package(ODBC REQUIRED)
 find_package(Threads REQUIRED)
-find_path(VEXA_FMT_INCLUDE_DIR fmt/core.h REQUIRED)
+
+# A cross-compiler must not see the system's other headers, so it gets a copy of {fmt} alone.
+find_path(VEXA_FMT_INCLUDE_DIR fmt/core.h PATHS /usr/include REQUIRED)
+set(fmt_include_dir "${VEXA_FMT_INCLUDE_DIR}")
+if(CMAKE_CROSSCOMPILING)
+  set(fmt_include_dir "${PROJECT_BINARY_DIR}/imported")
+  file(COPY "${VEXA_FMT_INCLUDE_DIR}/fmt" DESTINATION "${fmt_include_dir}")
+endif()
 
 add_library(vexa_dependencies INTERFACE)
-target_include_directories(vexa_dependencies SYSTEM INTERFACE "${VEXA_FMT_INCLUDE_DIR}")
+target_include_directories(vexa_dependencies SYSTEM INTERFACE "${fmt_include_dir}")
 target_link_libraries(vexa_dependencies INTERFACE SQLite::SQLite3 ODBC::ODBC Threads::Threads)
