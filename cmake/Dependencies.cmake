@@ -16,7 +16,7 @@ find_package(ODBC REQUIRED)
 find_package(Threads REQUIRED)
 
 # A cross-compiler must not see the system's other headers, so it gets a copy of {fmt} alone.
-find_path(VEXA_FMT_INCLUDE_DIR fmt/core.h PATHS /usr/include REQUIRED)
+find_path(VEXA_FMT_INCLUDE_DIR fmt/core.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(fmt_include_dir "${VEXA_FMT_INCLUDE_DIR}")
 if(CMAKE_CROSSCOMPILING)
   set(fmt_include_dir "${PROJECT_BINARY_DIR}/imported")
