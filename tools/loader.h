@@ -1,0 +1,48 @@
+// Builds database files from the schema and from readable rows, as db/README.md describes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dataaccess/vexa_data.h"
+#include "schema.h"
+
+namespace vexa {
+
+// The data key of databases that are built without one of their own.
+inline constexpr std::string_view kSampleDataKey = "sample-data-key";
+
+// The sources that have a schema of their own. The images' table is part of the vehicle data's.
+inline constexpr Source kDatabases[] = {Source::kDat, Source::kWiring, Source::kPpdb, Source::kCoo};
+
+// "dat", "wiring", "ppdb" or "coo".
+std::string DatabaseName(Source source);
+
+// The source's files in a schema or data folder, in the order in which they are run.
+std::vector<std::filesystem::path> FilesOf(Source source, const std::filesystem::path& folder,
+                                           std::string_view extension);
+
+// Removes a database file with the journals that would otherwise be applied to its successor.
+void RemoveDatabase(const std::filesystem::path& file);
+
+// Every failure is a std::runtime_error that says where it arose.
+class Loader {
+ public:
+  Loader(const std::filesystem::path& schema_folder, std::string data_key);
+
+  // Replaces the file with a database without rows, but for the data key in the vehicle data.
+  void Create(Source source, const std::filesystem::path& file) const;
+
+  // Adds all of the rows or none. The files that they name lie in the folder.
+  void Load(Source source, const std::filesystem::path& file, std::string_view rows,
+            const std::filesystem::path& folder = {}) const;
+
+ private:
+  std::map<std::string, Schema> schemas_;  // By database name.
+  std::string data_key_;
+};
+
+}  // namespace vexa

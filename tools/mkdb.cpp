@@ -1,0 +1,90 @@
+// vexa-mkdb: creates the four database files from the schema and a folder of data.
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "input.h"
+#include "loader.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] =
+    "usage: vexa-mkdb <schema folder> <output folder> [<data folder>] [--key <data key>]\n";
+
+struct Options {
+  fs::path schema_folder, output_folder, data_folder;
+  std::string data_key;
+};
+
+std::optional<Options> ParseOptions(const std::vector<std::string_view>& arguments) {
+  std::string_view data_key = kSampleDataKey;
+  std::vector<fs::path> folders;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--key" && i + 1 < arguments.size()) {
+      data_key = arguments[++i];
+    } else if (arguments[i].starts_with('-')) {
+      return std::nullopt;
+    } else {
+      folders.emplace_back(arguments[i]);
+    }
+  }
+  if (folders.size() < 2 || folders.size() > 3) return std::nullopt;
+  folders.resize(3);
+  return Options{folders[0], folders[1], folders[2], std::string(data_key)};
+}
+
+void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder) {
+  if (!fs::is_directory(folder)) throw InputError("{} is no folder", folder.string());
+  for (const fs::path& data_file : FilesOf(source, folder, ".txt")) {
+    try {
+      loader.Load(source, file, ReadInput(data_file), data_file.parent_path());
+    } catch (const std::runtime_error& failure) {
+      throw InputError("{}: {}", data_file.string(), failure.what());
+    }
+  }
+}
+
+// No file takes its name before all four are complete.
+void MakeDatabases(const Options& options) {
+  const Loader loader(options.schema_folder, options.data_key);
+  const auto final_file = [&](Source source) {
+    return options.output_folder / (DatabaseName(source) + ".db");
+  };
+  const auto draft_file = [&](Source source) { return final_file(source).concat(".new"); };
+  fs::create_directories(options.output_folder);
+  try {
+    for (const Source source : kDatabases) {
+      loader.Create(source, draft_file(source));
+      if (!options.data_folder.empty())
+        LoadFolder(loader, source, draft_file(source), options.data_folder);
+    }
+    for (const Source source : kDatabases) {
+      RemoveDatabase(final_file(source));
+      fs::rename(draft_file(source), final_file(source));
+    }
+  } catch (...) {
+    for (const Source source : kDatabases) RemoveDatabase(draft_file(source));
+    throw;
+  }
+}
+
+}  // namespace
+}  // namespace vexa
+
+int main(int argc, char** argv) {
+  try {
+    const std::optional<vexa::Options> options = vexa::ParseOptions({argv + 1, argv + argc});
+    if (!options) {
+      std::fputs(vexa::kUsage, stderr);
+      return 2;
+    }
+    vexa::MakeDatabases(*options);
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "vexa-mkdb: %s\n", failure.what());
+    return 1;
+  }
+}

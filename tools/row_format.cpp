@@ -1,0 +1,113 @@
+#include "row_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "input.h"
+
+namespace vexa {
+namespace {
+
+char Unescape(char letter) {
+  if (letter == 'n') return '\n';
+  if (letter == 'r') return '\r';
+  if (letter == 't') return '\t';
+  if (letter == '"' || letter == '\\') return letter;
+  throw InputError("\\{} is no escape", letter);
+}
+
+std::string TakeQuoted(std::string_view& rest) {
+  std::string text;
+  size_t at = 1;
+  for (; at < rest.size() && rest[at] != '"'; ++at)
+    text += rest[at] == '\\' && at + 1 < rest.size() ? Unescape(rest[++at]) : rest[at];
+  if (at == rest.size()) throw InputError("a quote is not closed");
+  rest.remove_prefix(at + 1);
+  return text;
+}
+
+// Leaves the rest at the delimiter that ends the field, or empty.
+Field TakeField(std::string_view& rest, std::string_view delimiters) {
+  Field field{.quoted = rest.starts_with('"')};
+  if (field.quoted) field.text = TakeQuoted(rest);
+  const size_t end = std::min(rest.find_first_of(delimiters), rest.size());
+  const std::string_view plain = TrimRight(rest.substr(0, end));
+  if (field.quoted && !plain.empty()) throw InputError("text follows a closing quote");
+  field.text += plain;
+  rest.remove_prefix(end);
+  return field;
+}
+
+template <typename Number, typename... Base>
+bool ParseWhole(std::string_view text, Number& number, Base... base) {
+  const char* end = text.data() + text.size();
+  const std::from_chars_result result = std::from_chars(text.data(), end, number, base...);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+BlockHead ParseBlockHead(std::string_view line) {
+  line = TrimLeft(line.substr(1));
+  BlockHead head{.table = TakeField(line, " \t]").text};
+  while (!(line = TrimLeft(line)).starts_with(']')) {
+    head.columns.push_back(TakeField(line, "=]").text);
+    if (!line.starts_with('=')) throw InputError("a block begins with [Table Column=value ...]");
+    line.remove_prefix(1);
+    head.constants.push_back(TakeField(line, " \t]"));
+  }
+  for (Field& column : ParseRow(line.substr(1))) head.columns.push_back(std::move(column.text));
+  return head;
+}
+
+std::vector<Field> ParseRow(std::string_view line) {
+  std::vector<Field> fields;
+  for (;; line.remove_prefix(1)) {
+    line = TrimLeft(line);
+    fields.push_back(TakeField(line, "|"));
+    if (line.empty()) return fields;
+  }
+}
+
+int64_t ParseInteger(std::string_view text) {
+  int64_t number = 0;
+  if (!ParseWhole(text, number)) throw InputError("\"{}\" is no integer", text);
+  return number;
+}
+
+double ParseReal(std::string_view text) {
+  double number = 0;
+  if (!ParseWhole(text, number) || !std::isfinite(number))
+    throw InputError("\"{}\" is no number", text);
+  return number;
+}
+
+std::string ParseDateTime(std::string_view text) {
+  std::vector<std::string_view> fields = Tokens(text, "-: T");
+  bool valid = fields.size() >= 3 && fields.size() <= 6 && fields[0].size() == 4;
+  fields.resize(6, "0");
+  uint16_t year = 0;
+  uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  valid = valid && ParseWhole(fields[0], year) && ParseWhole(fields[1], month) &&
+          ParseWhole(fields[2], day) && ParseWhole(fields[3], hour) &&
+          ParseWhole(fields[4], minute) && ParseWhole(fields[5], second);
+  if (!valid || !(std::chrono::year(year) / month / day).ok() || hour > 23 || minute > 59 ||
+      second > 59)
+    throw InputError("\"{}\" is no date such as 2009-03-07 or 2009-03-07 14:05:09", text);
+  return Format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second);
+}
+
+std::string ParseHex(std::string_view digits) {
+  std::string bytes;
+  for (; !digits.empty(); digits.remove_prefix(2)) {
+    uint8_t byte = 0;
+    if (digits.size() < 2 || !ParseWhole(digits.substr(0, 2), byte, 16))
+      throw InputError("0x takes pairs of hexadecimal digits");
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+}  // namespace vexa

@@ -1,0 +1,32 @@
+// The lines of a data file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+struct Field {
+  std::string text;
+  bool quoted = false;  // NULL, 0x… and <file then have no meaning of their own.
+};
+
+// [Table Column=value] Column | Column
+struct BlockHead {
+  std::string table;
+  std::vector<std::string> columns;  // The constant ones come first.
+  std::vector<Field> constants;
+};
+
+BlockHead ParseBlockHead(std::string_view line);
+std::vector<Field> ParseRow(std::string_view line);
+
+// These give a field's value, and throw for one that is not of that kind.
+int64_t ParseInteger(std::string_view text);
+double ParseReal(std::string_view text);
+std::string ParseDateTime(std::string_view text);
+std::string ParseHex(std::string_view digits);
+
+}  // namespace vexa
