@@ -93,7 +93,7 @@ void WriteAnsi(uint16_t unit, Output<char>& out) {
   out.Add(index == std::u16string_view::npos ? '?' : static_cast<char32_t>(0x80 + index));
 }
 
-// A sequence that breaks off counts as one replacement, and the byte that broke it is read anew.
+// What was read of a sequence until it proved invalid counts as one replacement.
 char32_t ReadUtf8(std::string_view text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   if (lead < 0x80) return lead;
@@ -103,8 +103,9 @@ char32_t ReadUtf8(std::string_view text, size_t& at) {
   // The second byte's range rules out overlong forms, surrogates and values beyond U+10FFFF.
   int lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
   int highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  for (; following > 0; --following, ++at, lowest = 0x80, highest = 0xBF) {
-    const int byte = at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+  for (; following > 0; --following, lowest = 0x80, highest = 0xBF) {
+    if (at == text.size() || (text[at] & 0xC0) != 0x80) return kReplacement;
+    const auto byte = static_cast<unsigned char>(text[at++]);
     if (byte < lowest || byte > highest) return kReplacement;
     c = c << 6 | (byte & 0x3F);
   }
