@@ -20,7 +20,7 @@ std::runtime_error InputError(fmt::format_string<const Args&...> format, const A
 }
 
 inline std::string ReadInput(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = ReadWholeFile(file.string());
+  std::optional<std::string> bytes = ReadWholeFile(PathFromUtf8(file.string()));
   if (!bytes) throw InputError("cannot read {}", file.string());
   return std::move(*bytes);
 }

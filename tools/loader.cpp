@@ -104,7 +104,8 @@ class RowReader {
 };
 
 void RunSchema(const Schema& schema, const fs::path& file) {
-  const std::unique_ptr<Connection> connection = embedded::OpenOrCreate(file.string());
+  const std::unique_ptr<Connection> connection =
+      embedded::OpenOrCreate(PathFromUtf8(file.string()));
   for (const Schema::Batch& batch : schema.batches()) {
     try {
       connection->Execute(batch.sql);

@@ -14,7 +14,8 @@ constexpr int kLockWaitMilliseconds = 30'000;
 
 RowInserter::RowInserter(const std::filesystem::path& file) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+  const int result =
+      sqlite3_open_v2(file.string().c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
   database_.reset(database);
   if (result != SQLITE_OK) throw InputError("cannot open {}", file.string());
   sqlite3_busy_timeout(database, kLockWaitMilliseconds);

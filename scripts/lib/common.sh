@@ -57,7 +57,7 @@ configure() {
 build_without_tests() {
   need_build_packages
   configure default -DVEXA_BUILD_TESTS=OFF
-  cmake --build build --target all sample_databases
+  cmake --build build
 }
 
 # run_tour <output folder> <command>: runs the example host on the sample databases.

@@ -14,6 +14,7 @@
 #include <windows.h>
 #endif
 
+#include "platform/code_pages.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -28,6 +29,10 @@ enum class Entry { kNone, kFile, kFolder, kOther };
 
 constexpr char kNativeSeparator = '\\';
 constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+
+std::string RecodePath(CodePage from, CodePage to, std::string_view path) {
+  return Recode(from, to, path);
+}
 
 Entry EntryAt(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -54,6 +59,8 @@ bool MoveOver(const std::string& from, const std::string& to) {
 
 constexpr char kNativeSeparator = '/';
 constexpr int kOpenFlags = O_CLOEXEC;
+
+std::string RecodePath(CodePage, CodePage, std::string_view path) { return std::string(path); }
 
 Entry EntryAt(const std::string& path) {
   struct stat status;
@@ -126,6 +133,14 @@ std::string NativePath(std::string_view path) {
     if (c == '/' || c == '\\') c = kNativeSeparator;
   }
   return native;
+}
+
+std::string PathToUtf8(std::string_view path) {
+  return RecodePath(CodePage::kAnsi, CodePage::kUtf8, path);
+}
+
+std::string PathFromUtf8(std::string_view path) {
+  return RecodePath(CodePage::kUtf8, CodePage::kAnsi, path);
 }
 
 std::string_view FolderOf(std::string_view path) {

@@ -10,6 +10,11 @@ namespace vexa {
 // The path as this system's file calls take it.
 std::string NativePath(std::string_view path);
 
+// A host's paths are in the ANSI code page on Windows, where SQLite and others want them in UTF-8.
+// Elsewhere a path's bytes stay as they are.
+std::string PathToUtf8(std::string_view path);
+std::string PathFromUtf8(std::string_view path);
+
 // The path up to and including its last separator; empty when it has none.
 std::string_view FolderOf(std::string_view path);
 

@@ -55,7 +55,7 @@ TEST(CodePages, OnlyAFailureOfTheSecondStepClearsTheSize) {
 
 TEST(CodePages, ReplacesWhatCannotBeConverted) {
   const std::pair<const char*, const char*> invalid_utf8[] = {
-      {"a\x80z", "a�z"},  {"\xE2\x82z", "�z"},     {"a\xF0\x9F\x9A", "a�"},
+      {"a\x80z", "a�z"},  {"\xE2\x82z", "�z"},    {"a\xF0\x9F\x9A", "a�"},
       {"\xC0\xAF", "��"}, {"\xED\xA0\x80", "��"}, {"\xF4\x90\x80\x80", "���"}};
   for (const auto& [text, read] : invalid_utf8) EXPECT_EQ(Recode(kUtf8, kUtf8, text), read);
 
