@@ -1,6 +1,8 @@
 // Texts and numbers, handled alike under every host locale.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,9 @@ double ToDouble(std::string_view text);
 
 // Cuts the fraction off. A value that is out of range becomes the nearest int, and NaN 0.
 int Truncate(double value);
+
+// An id without its sign. The lowest int, which has no opposite, becomes the highest.
+inline int AbsoluteId(int id) { return id >= 0 ? id : -std::max(id, -INT_MAX); }
 
 inline std::string IntToString(int value) { return std::to_string(value); }
 

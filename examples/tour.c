@@ -1,0 +1,80 @@
+/* A host that goes from a VIN to a running cost. Usage: tour <sample folder> <output folder> */
+#include <VexaLibs.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static const char* const kLanguage = "en";
+
+static const char* output_folder;
+
+/* The sample's results are small. A host that cannot know calls again after status 234. */
+static char result[1 << 16];
+static int result_length;
+
+/* The last two arguments of an export that gives a text. */
+#define INTO_RESULT result, (result_length = sizeof result, &result_length)
+
+#define CHECK(call) Check(call, #call)
+
+static void Check(int status, const char* call) {
+  if (status == VEXA_OK) return;
+  fprintf(stderr, "status %d from %s\n", status, call);
+  exit(EXIT_FAILURE);
+}
+
+/* A field of the result, or "" when there is none. The text lasts for the next seven calls. */
+static const char* Field(int row, int column) {
+  static char fields[8][256];
+  static unsigned next;
+  char* field = fields[next++ % 8];
+  const char* at = result;
+  for (; row > 0 && *at; ++at) row -= *at == '\n';
+  for (; column > 0 && *at; ++at) column -= *at == '\t';
+  snprintf(field, sizeof fields[0], "%.*s", (int)strcspn(at, "\t\n"), at);
+  return field;
+}
+
+static int RowCount(void) {
+  int rows = 0;
+  for (const char* at = result; *at; ++at) rows += *at == '\n';
+  return rows;
+}
+
+static void Connect(const char* folder) {
+  static const char* const names[] = {"dat", "wiring", "ppdb", "coo"};
+  char texts[4][1024];
+  char message[256];
+  int message_length = sizeof message;
+  int connected;
+  for (int i = 0; i < 4; ++i) {
+    snprintf(texts[i], sizeof texts[i], "engine=sqlite;file=%s/%s.db;database=%s", folder, names[i],
+             names[i]);
+  }
+  CHECK(InitVexaLibs("", "", &connected));
+  CHECK(SetupPPDBConnection(texts[2]));
+  CHECK(SetupCOODBConnection(texts[3]));
+  if (SetConnectionEx2(texts[0], texts[1], "", message, &message_length) != VEXA_OK) {
+    fprintf(stderr, "cannot connect: %s\n", message);
+    exit(EXIT_FAILURE);
+  }
+}
+
+static void DescribeData(void) {
+  CHECK(GetDatabaseUpdateDate(INTO_RESULT));
+  printf("Data of %s for", result);
+  CHECK(GetCountries(kLanguage, INTO_RESULT));
+  for (int row = 0; row < RowCount(); ++row) printf("%s %s", row ? "," : "", Field(row, 2));
+  printf("\n");
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: tour <sample folder> <output folder>\n");
+    return EXIT_FAILURE;
+  }
+  output_folder = argv[2];
+  Connect(argv[1]);
+  DescribeData();
+  return EXIT_SUCCESS;
+}
