@@ -24,19 +24,23 @@ VEXA_API int VEXA_CALL SetupPPDBConnection(const char* connection);
 VEXA_API int VEXA_CALL SetupCOODBConnection(const char* connection);
 
 /**
- * Closes the connection and opens a new one, which sets the default language to "en" and empties the
- * maintenance image path. A text "engine=sqlite;file=<path>;database=<name>" opens a file; any other
- * goes to ODBC. `wiring` may be empty, and so may `images` when they lie with the vehicle data.
- * A failure gives 10 and leaves the library not connected; `message`, if not null, then holds the
- * reason, cut to the `*message_length` bytes that it has room for.
+ * Closes the connection and opens a new one, which sets the default language to "en" and empties
+ * the maintenance image path. A text "engine=sqlite;file=<path>;database=<name>" opens a file; any
+ * other goes to ODBC. `wiring` may be empty, and so may `images` when they lie with the vehicle
+ * data. A failure gives 10 and leaves the library not connected; `message`, if not null, then holds
+ * the reason, cut to the `*message_length` bytes that it has room for.
  */
-VEXA_API int VEXA_CALL SetConnectionEx3(const char* vehicle_data, const char* wiring, const char* images, int timeout_seconds, char* message, int* message_length);
+VEXA_API int VEXA_CALL SetConnectionEx3(const char* vehicle_data, const char* wiring,
+                                        const char* images, int timeout_seconds, char* message,
+                                        int* message_length);
 
 /** SetConnectionEx3 with a time-out of 15 seconds. */
-VEXA_API int VEXA_CALL SetConnectionEx2(const char* vehicle_data, const char* wiring, const char* images, char* message, int* message_length);
+VEXA_API int VEXA_CALL SetConnectionEx2(const char* vehicle_data, const char* wiring,
+                                        const char* images, char* message, int* message_length);
 
 /** SetConnectionEx2 without a message. */
-VEXA_API int VEXA_CALL SetConnectionEx1(const char* vehicle_data, const char* wiring, const char* images);
+VEXA_API int VEXA_CALL SetConnectionEx1(const char* vehicle_data, const char* wiring,
+                                        const char* images);
 
 /** SetConnectionEx1 with the images in the vehicle data. */
 VEXA_API int VEXA_CALL SetConnectionEx(const char* vehicle_data, const char* wiring);
@@ -92,15 +96,17 @@ VEXA_API int VEXA_CALL GetCountries(const char* language, char* buffer, int* len
 
 /**
  * GetCountries with more fields. A "/" follows each value, and another stands before the row
- * separator. Row: CountryID, code, name, currency, ISO country code, ISO currency code, IBAN format.
+ * separator. Row: CountryID, code, name, currency, ISO country code, ISO currency code, IBAN
+ * format.
  */
 VEXA_API int VEXA_CALL GetCountriesEx(const char* language, char* buffer, int* length);
 
 /**
- * Lists the countries with complete ("COO") or new ("COONEW") cost-of-ownership data, or all of them
- * for any other module. Row: CountryID, name, code, currency, exchange rate (5 decimals).
+ * Lists the countries with complete ("COO") or new ("COONEW") cost-of-ownership data, or all of
+ * them for any other module. Row: CountryID, name, code, currency, exchange rate (5 decimals).
  */
-VEXA_API int VEXA_CALL GetCountriesForModul(const char* module, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetCountriesForModul(const char* module, const char* language, char* buffer,
+                                            int* length);
 
 /** Gives the date of the data as it is stored, without separators. */
 VEXA_API int VEXA_CALL GetDatabaseUpdateDate(char* buffer, int* length);
@@ -121,10 +127,12 @@ VEXA_API int VEXA_CALL GetDatabaseUpdateDate(char* buffer, int* length);
  * The ids of works and of the wiring database may have either sign. Any other kind gives the empty
  * text. Without a connection the status is 7001, not 5 or 10.
  */
-VEXA_API int VEXA_CALL GetVexaTextInt(int id, const char* kind, const char* language, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetVexaTextInt(int id, const char* kind, const char* language,
+                                      const char* country, char* buffer, int* length);
 
 /** GetVexaTextInt for "DE". */
-VEXA_API int VEXA_CALL GetVexaText(int id, const char* kind, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetVexaText(int id, const char* kind, const char* language, char* buffer,
+                                   int* length);
 
 /**
  * Gives the attribute, icon name or mode word that pages use for a style such as "CSS_ROW1", in the
@@ -135,34 +143,43 @@ VEXA_API int VEXA_CALL GetCssStyle(const char* style, char* buffer, int* length)
 /* ---- The topic tree. Class ids keep a list to the items of those vehicle classes. ---- */
 
 /** Lists the main groups of a domain. Row: MGID, text. */
-VEXA_API int VEXA_CALL GetMainGroups1(int domain_id, const char* language, const int* class_ids, int count, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetMainGroups1(int domain_id, const char* language, const int* class_ids,
+                                      int count, char* buffer, int* length);
 
 /** GetMainGroups1 for all classes. */
-VEXA_API int VEXA_CALL GetMainGroups(int domain_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetMainGroups(int domain_id, const char* language, char* buffer,
+                                     int* length);
 
 /** Lists the sub groups of a main group. Row: MGID, SGRID, text. */
-VEXA_API int VEXA_CALL GetSubGroups1(int domain_id, int main_group_id, const char* language, const int* class_ids, int count, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetSubGroups1(int domain_id, int main_group_id, const char* language,
+                                     const int* class_ids, int count, char* buffer, int* length);
 
 /** GetSubGroups1 for all classes. */
-VEXA_API int VEXA_CALL GetSubGroups(int domain_id, int main_group_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetSubGroups(int domain_id, int main_group_id, const char* language,
+                                    char* buffer, int* length);
 
 /**
  * Lists the items of a sub group with each kind of repair that has a labour time.
  * Row: MGID, SGRID, ItemMpID, KorID, item text, kind-of-repair text.
  */
-VEXA_API int VEXA_CALL GetItems1(int domain_id, int main_group_id, int sub_group_id, const char* language, const int* class_ids, int count, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetItems1(int domain_id, int main_group_id, int sub_group_id,
+                                 const char* language, const int* class_ids, int count,
+                                 char* buffer, int* length);
 
 /** GetItems1 for all classes. */
-VEXA_API int VEXA_CALL GetItems(int domain_id, int main_group_id, int sub_group_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetItems(int domain_id, int main_group_id, int sub_group_id,
+                                const char* language, char* buffer, int* length);
 
 /** Lists the places of an item in the tree. Row: MGID, SGRID, ItemMpID. */
 VEXA_API int VEXA_CALL GetTopicIDs(int domain_id, int item_id, char* buffer, int* length);
 
 /** The same with texts. Row: MGID, text, SGRID, text, ItemMpID, text. */
-VEXA_API int VEXA_CALL GetTopicItemTexts(int item_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTopicItemTexts(int item_id, const char* language, char* buffer,
+                                         int* length);
 
 /** Lists the places of a sub group in the tree. Row: MGID, text, SGRID, text. */
-VEXA_API int VEXA_CALL GetTopicSubGroupTexts(int sub_group_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTopicSubGroupTexts(int sub_group_id, const char* language, char* buffer,
+                                             int* length);
 
 /* ---- Images, of kind "DAT" or "Wiring". 1006: no such image. 547 stands in for 6000. ---- */
 
@@ -176,12 +193,14 @@ VEXA_API int VEXA_CALL GetImage1(const char* name, const char* path, const char*
 VEXA_API int VEXA_CALL GetImage(const char* name, const char* path);
 
 /**
- * Copies an image's bytes when `*size` is exactly their number. Otherwise sets `*size` and gives 234,
- * and keeps the image for the second call.
+ * Copies an image's bytes when `*size` is exactly their number. Otherwise sets `*size` and gives
+ * 234, and keeps the image for the second call.
  */
-VEXA_API int VEXA_CALL GetImageStream(const char* name, const char* kind, unsigned char* buffer, int* size);
+VEXA_API int VEXA_CALL GetImageStream(const char* name, const char* kind, unsigned char* buffer,
+                                      int* size);
 
-/* ---- The cipher of the stored texts. These need no start and do nothing with a null pointer. ---- */
+/* ---- The cipher of the stored texts. These need no start and do nothing with a null pointer. ----
+ */
 
 /** Enciphers `length` bytes. `out` needs room for ((length + 3) / 4 + 1) * 7 + 1 bytes. */
 VEXA_API void VEXA_CALL EncryptEx(const char* bytes, int length, char* out, const char* key);
@@ -194,9 +213,9 @@ VEXA_API void VEXA_CALL Decrypt(const char* cipher, char* out, const char* key);
 
 /*
  * ---- Code pages. These need no start. ----
- * `*size` is the capacity of `out` in its units on entry, and the units written before the terminator
- * on return. They give 0 or the error code of Windows: 122 when the text does not fit, 87 when it is
- * empty. Outside Windows the ANSI code page is Windows-1252.
+ * `*size` is the capacity of `out` in its units on entry, and the units written before the
+ * terminator on return. They give 0 or the error code of Windows: 122 when the text does not fit,
+ * 87 when it is empty. Outside Windows the ANSI code page is Windows-1252.
  */
 
 /** Converts UTF-8 to UTF-16. */

@@ -1,6 +1,6 @@
-// The frame in which every export runs. It alone checks pointers, catches exceptions and touches the
-// held result. In order: 5 before initialisation, 10 without a connection, 6006 for a bad id, the
-// failure code for a null pointer, the held result, and only then the export's own work.
+// The frame in which every export runs. It alone checks pointers, catches exceptions and touches
+// the held result. In order: 5 before initialisation, 10 without a connection, 6006 for a bad id,
+// the failure code for a null pointer, the held result, and only then the export's own work.
 #pragma once
 
 #include <array>

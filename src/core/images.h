@@ -1,4 +1,5 @@
-// Images of the vehicle data (kind "DAT") and wiring drawings (kind "Wiring"), by their plain names.
+// Images of the vehicle data (kind "DAT") and wiring drawings (kind "Wiring"), by their plain
+// names.
 #pragma once
 
 #include <string_view>

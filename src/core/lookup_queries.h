@@ -26,7 +26,9 @@ Sql GetCountryCode(int country_id);
 
 // ApplicationTxtID, TextStr: those of the ids, or all when there are none.
 Sql GetAppTextsByIdQuery(std::string_view language, std::span<const int> ids);
-inline Sql GetAppTextsQuery(std::string_view language) { return GetAppTextsByIdQuery(language, {}); }
+inline Sql GetAppTextsQuery(std::string_view language) {
+  return GetAppTextsByIdQuery(language, {});
+}
 Sql GetApplicationTextQuery(int id, std::string_view language);
 
 Sql GetDatabaseUpdateDateQuery();

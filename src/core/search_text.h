@@ -18,8 +18,8 @@ struct KeyValue {
   std::string value;
 };
 
-// The first `count` entries of a text whose entries end at any character of the row separator. A key
-// ends at the first field separator; an entry without one is all value.
+// The first `count` entries of a text whose entries end at any character of the row separator. A
+// key ends at the first field separator; an entry without one is all value.
 std::vector<KeyValue> ParseKeyValueList(std::string_view text, int count);
 
 }  // namespace vexa

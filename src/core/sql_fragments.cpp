@@ -50,10 +50,11 @@ Sql JoinItemMpText(const Sql& prefix, const Sql& alias, std::string_view languag
 Sql JoinItemMpAndKorText(const Sql& prefix, const Sql& item_alias, const Sql& kor_alias,
                          std::string_view language, const Sql& item_column, const Sql& kor_column,
                          bool skip_silent_kor) {
-  return Fragment("LEFT OUTER {} LEFT OUTER {}",
-                  JoinText(prefix, ItemTexts(), item_alias, language, item_column),
-                  JoinText(prefix, {"TB_LT_Kor_TXT"_sql, "KorID"_sql}, kor_alias, language,
-                           kor_column, skip_silent_kor ? std::optional(kSilentKorId) : std::nullopt));
+  return Fragment(
+      "LEFT OUTER {} LEFT OUTER {}",
+      JoinText(prefix, ItemTexts(), item_alias, language, item_column),
+      JoinText(prefix, {"TB_LT_Kor_TXT"_sql, "KorID"_sql}, kor_alias, language, kor_column,
+               skip_silent_kor ? std::optional(kSilentKorId) : std::nullopt));
 }
 
 }  // namespace vexa

@@ -169,13 +169,14 @@ Sql GetPartQuantityTextQuery(int item_id, std::string_view language) {
 }
 
 Sql GetWorkTextQuery(int work_id, std::string_view language) {
-  return MakeQuery("GetWorkText", R"(
+  return MakeQuery(
+      "GetWorkText", R"(
       SELECT ItemText.TextStr AS Item, KorText.TextStr AS Kor
       FROM TB_LT_LT AS lt {texts}
       WHERE lt.WorkID = {work})",
-                   JoinItemMpAndKorText({}, "ItemText"_sql, "KorText"_sql, language,
-                                        "lt.ItemMpID"_sql, "lt.KorID"_sql, /*skip_silent_kor=*/true),
-                   work_id);
+      JoinItemMpAndKorText({}, "ItemText"_sql, "KorText"_sql, language, "lt.ItemMpID"_sql,
+                           "lt.KorID"_sql, /*skip_silent_kor=*/true),
+      work_id);
 }
 
 Sql GetManualQualifiersQuery(int manual_id, std::string_view language) {

@@ -27,7 +27,8 @@ int Convert(const void* text, const void* out, int* size, FunctionRef<int()> con
 }  // namespace
 
 void EncryptEx(const char* bytes, int length, char* out, const char* key) {
-  if (bytes != nullptr) EncipherForHost({bytes, static_cast<size_t>(std::max(length, 0))}, out, key);
+  if (bytes != nullptr)
+    EncipherForHost({bytes, static_cast<size_t>(std::max(length, 0))}, out, key);
 }
 
 void Encrypt(const char* text, char* out, const char* key) {

@@ -52,7 +52,8 @@ std::string TextOfKind(int id, std::string_view kind, std::string_view language,
     if (kind == entry.kind) return ReadText(entry.query(id, language));
   }
   for (const auto& entry : kNameKinds) {
-    if (kind == entry.kind) return g_VexaData.GetSingleValue(entry.query(id, GetCountryId(country)));
+    if (kind == entry.kind)
+      return g_VexaData.GetSingleValue(entry.query(id, GetCountryId(country)));
   }
   if (kind == "TypeIdExt")
     return g_VexaData.GetSingleValue(GetVtShortTypeTextEx(id, GetCountryId(country), language));
