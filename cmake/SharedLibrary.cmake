@@ -5,7 +5,7 @@ target_include_directories(VexaLibs INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE
 target_link_options(VexaLibs PRIVATE LINKER:--gc-sections)
 
 if(WIN32)
-  set_target_properties(VexaLibs PROPERTIES PREFIX "")
+  set_target_properties(VexaLibs PROPERTIES PREFIX "" VERSION ${PROJECT_VERSION})
 else()
   set(version_script "${CMAKE_CURRENT_LIST_DIR}/exports.map")
   target_link_options(VexaLibs PRIVATE "LINKER:--version-script=${version_script}"

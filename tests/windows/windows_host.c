@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   CheckCodePages();
-  InitVexaLibs();
+  int connected;
+  InitVexaLibs("", "", &connected);
   SetImageInDB(1);
   CheckPaths();
   CheckOdbc(argv[1]);
