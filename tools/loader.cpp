@@ -117,7 +117,8 @@ void RunSchema(const Schema& schema, const fs::path& file) {
 
 void StoreDataKey(std::string_view data_key, const fs::path& file) {
   const std::string columns[] = {"ApplicationTxtID", "LangCode", "TextStr"};
-  const RowInserter::Value row[] = {kDataKeyTextId, Encipher(ToLower(kFallbackLanguage), data_key),
+  const RowInserter::Value row[] = {kDataKeyTextId,
+                                    Encipher(ToLower(kFallbackLanguage), kGeneralKey),
                                     Encipher(data_key, kGeneralKey)};
   RowInserter inserter(file);
   inserter.SetTarget("TB_Application_Text_Txt", columns);
