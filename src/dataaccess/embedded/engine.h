@@ -12,6 +12,7 @@ namespace vexa::embedded {
 std::unique_ptr<Connection> Connect(const ConnectionTarget& target);
 
 // Opens the file for writing and creates it when it is missing: for tools that build databases.
+// It does not wait for the disk, so a power failure may cost the file.
 std::unique_ptr<Connection> OpenOrCreate(std::string_view path);
 
 }  // namespace vexa::embedded

@@ -1,0 +1,172 @@
+#include "dataaccess/embedded/values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "dataaccess/embedded/shape.h"
+#include "dataaccess/record_set.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace vexa::embedded {
+namespace {
+
+constexpr int kFirstYear = 1753;
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return (c & 0x80) == 0; });
+}
+
+// Takes one character off the front, as a number that sorts as the characters do. ASCII letters
+// come in lower case. A byte that is no part of a UTF-8 sequence is a character by itself.
+uint32_t TakeCharacter(std::string_view& text) {
+  uint32_t c = static_cast<unsigned char>(text[0]);
+  size_t length = c < 0xC2 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  for (size_t i = 1; i < length; ++i) {
+    if (i == text.size() || (text[i] & 0xC0) != 0x80) length = 1;
+  }
+  for (size_t i = 1; i < length; ++i) c = c << 8 | static_cast<unsigned char>(text[i]);
+  text.remove_prefix(length);
+  return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+bool IsInClass(uint32_t c, std::string_view members) {
+  const bool negated = members.starts_with('^');
+  if (negated) members.remove_prefix(1);
+  while (!members.empty()) {
+    const uint32_t first = TakeCharacter(members);
+    uint32_t last = first;
+    if (members.size() > 1 && members[0] == '-') {
+      members.remove_prefix(1);
+      last = TakeCharacter(members);
+    }
+    if (c >= first && c <= last) return !negated;
+  }
+  return negated;
+}
+
+// Takes an element other than "%" off the pattern, and tells whether it stands for the character.
+bool TakeElement(std::string_view& pattern, uint32_t c) {
+  const uint32_t element = TakeCharacter(pattern);
+  if (element != '[') return element == '_' || element == c;
+  const size_t close = pattern.find(']');
+  if (close == std::string_view::npos) return false;
+  const std::string_view members = pattern.substr(0, close);
+  pattern.remove_prefix(close + 1);
+  return IsInClass(c, members);
+}
+
+// After a mismatch only the last "%" needs to take one more character.
+bool Matches(std::string_view text, std::string_view pattern) {
+  bool can_retry = false;
+  std::string_view retry_text, retry_pattern;
+  while (true) {
+    if (pattern.starts_with('%')) {
+      pattern.remove_prefix(1);
+      if (pattern.empty()) return true;
+      can_retry = true;
+      retry_text = text;
+      retry_pattern = pattern;
+    } else if (pattern.empty() && text.find_first_not_of(' ') == std::string_view::npos) {
+      return true;
+    } else if (pattern.empty() || text.empty() || !TakeElement(pattern, TakeCharacter(text))) {
+      if (!can_retry || retry_text.empty()) return false;
+      TakeCharacter(retry_text);
+      text = retry_text;
+      pattern = retry_pattern;
+    }
+  }
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  Number number = 0;
+  if (text.empty()) return number;
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// Each function takes its part off the front of the text, or gives false.
+class DateReader {
+ public:
+  explicit DateReader(std::string_view text) : text_(Trim(text)) {}
+
+  std::optional<DateTime> Read() {
+    if (!Date()) return std::nullopt;
+    if ((Mark('T') || Mark(' ')) && !Time()) return std::nullopt;
+    return text_.empty() ? std::optional(value_) : std::nullopt;
+  }
+
+ private:
+  bool Date() {
+    if (text_.substr(0, 3).find('.') != std::string_view::npos) {
+      return Number(value_.day, 1, 2) && Mark('.') && Number(value_.month, 1, 2) && Mark('.') &&
+             Number(value_.year, 4, 4);
+    }
+    if (!Number(value_.year, 4, 4)) return false;
+    const bool dashed = Mark('-');
+    return Number(value_.month, 2, 2) && Mark('-') == dashed && Number(value_.day, 2, 2);
+  }
+
+  bool Time() {
+    if (!Number(value_.hour, 1, 2) || !Mark(':') || !Number(value_.minute, 1, 2)) return false;
+    if (Mark(':')) {
+      int fraction = 0;
+      if (!Number(value_.second, 1, 2) || (Mark('.') && !Number(fraction, 1, 9))) return false;
+    }
+    Mark('Z');
+    return true;
+  }
+
+  bool Number(int& number, size_t min_digits, size_t max_digits) {
+    size_t digits = 0;
+    while (digits < std::min(max_digits, text_.size()) && IsDigit(text_[digits])) ++digits;
+    number = ToInt(text_.substr(0, digits));
+    text_.remove_prefix(digits);
+    return digits >= min_digits;
+  }
+
+  bool Mark(char mark) {
+    if (!text_.starts_with(mark)) return false;
+    text_.remove_prefix(1);
+    return true;
+  }
+
+  std::string_view text_;
+  DateTime value_;
+};
+
+bool Exists(const DateTime& t) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (t.year < kFirstYear || t.month < 1 || t.month > 12) return false;
+  const bool leap = t.year % 4 == 0 && (t.year % 100 != 0 || t.year % 400 == 0);
+  const int days = kDays[t.month - 1] + (leap && t.month == 2 ? 1 : 0);
+  return t.day >= 1 && t.day <= days && t.hour < 24 && t.minute < 60 && t.second < 60;
+}
+
+}  // namespace
+
+bool MatchesLike(std::string_view text, std::string_view pattern) {
+  if (IsAscii(text) && IsAscii(pattern)) return Matches(text, pattern);
+  return Matches(ToLower(text), ToLower(pattern));
+}
+
+std::optional<int64_t> ParseInteger(std::string_view text) { return ParseNumber<int64_t>(text); }
+
+std::optional<double> ParseReal(std::string_view text) {
+  const std::optional<double> number = ParseNumber<double>(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<std::string> ParseDateTime(std::string_view text) {
+  const std::optional<DateTime> t = DateReader(text).Read();
+  if (!t || !Exists(*t)) return std::nullopt;
+  return Format("{}-{:02}-{:02} {:02}:{:02}:{:02}", t->year, t->month, t->day, t->hour, t->minute,
+                t->second);
+}
+
+}  // namespace vexa::embedded

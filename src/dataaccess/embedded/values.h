@@ -1,0 +1,22 @@
+// How the server reads a text as a pattern, a number or a date.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexa::embedded {
+
+// LIKE without regard to case: "%", "_", "[a-z]" and "[^a-z]".
+bool MatchesLike(std::string_view text, std::string_view pattern);
+
+// The whole text must be the number, apart from white space around it. A blank text is 0.
+std::optional<int64_t> ParseInteger(std::string_view text);
+std::optional<double> ParseReal(std::string_view text);
+
+// Takes ISO 8601 without an offset, and "day.month.year[ h:m[:s]]". Gives "2009-03-07 14:05:09",
+// which sorts as the dates do.
+std::optional<std::string> ParseDateTime(std::string_view text);
+
+}  // namespace vexa::embedded
