@@ -74,12 +74,12 @@ void TranslateInsert(Script& script) {
   std::string names;
   for (const Column& column : targets) AddToList(names, QuoteName(column.name));
   if (tokens.Is("WITH")) tokens.Unexpected("VALUES or SELECT");
-  const std::string rows =
-      tokens.Accept("VALUES")
-          ? ValueRows(script, targets)
-          : CastRows(QueryTranslator(script).WholeQuery(), targets, CastForStoring);
-  AddChange(script, Format("INSERT INTO {} ({}) {}", table.Quoted(), names, rows),
-            std::ranges::any_of(all, &Column::identity) ? Step::kInsertWithIdentity : Step::kChange);
+  const std::string rows = tokens.Accept("VALUES") ? ValueRows(script, targets)
+                                                   : CastRows(QueryTranslator(script).WholeQuery(),
+                                                              targets, CastForStoring);
+  AddChange(
+      script, Format("INSERT INTO {} ({}) {}", table.Quoted(), names, rows),
+      std::ranges::any_of(all, &Column::identity) ? Step::kInsertWithIdentity : Step::kChange);
 }
 
 void TranslateUpdate(Script& script) {
@@ -94,7 +94,8 @@ void TranslateUpdate(Script& script) {
     const Expression value = CastForStoring(QueryTranslator(script, &scope).Value(), column);
     AddToList(assignments, Format("{} = {}", QuoteName(column.name), value.sql));
   } while (script.tokens.Accept(","));
-  AddChange(script, Format("UPDATE {} SET {}{}", table.Quoted(), assignments, Where(script, scope)));
+  AddChange(script,
+            Format("UPDATE {} SET {}{}", table.Quoted(), assignments, Where(script, scope)));
 }
 
 void TranslateDelete(Script& script) {

@@ -84,7 +84,8 @@ class TableDefinition {
     } else if (!tokens_.Accept("NULL") && !ParseKey(column.name)) {
       if (!tokens_.Accept("DEFAULT")) return false;
       const Expression value = CastForStoring(QueryTranslator(script_).Value(), column);
-      if (NeedsOwnFunction(value)) Refuse(Format("the default of {} has another type", column.name));
+      if (NeedsOwnFunction(value))
+        Refuse(Format("the default of {} has another type", column.name));
       Append(items_, " DEFAULT ({})", value.sql);
     }
     return true;

@@ -245,7 +245,8 @@ Expression QueryTranslator::Case() {
     for (const Expression& value : std::span(compared).subspan(1)) tests.push_back(value.sql);
   }
   const Type type = Unify(results);
-  for (size_t i = 0; i < tests.size(); ++i) Append(sql, " WHEN {} THEN {}", tests[i], results[i].sql);
+  for (size_t i = 0; i < tests.size(); ++i)
+    Append(sql, " WHEN {} THEN {}", tests[i], results[i].sql);
   Append(sql, " ELSE {} END", results.back().sql);
   return {std::move(sql), type};
 }

@@ -281,11 +281,10 @@ std::string QueryTranslator::RenderUnion(std::vector<Select>& members) {
     if (member.values.size() != types.size()) Fail("the members of a union differ in width");
     for (size_t i = 0; i < types.size(); ++i) types[i] = std::max(types[i], member.values[i].type);
   }
-  const bool in_groups =
-      members.size() > kMembersInGroup &&
-      std::all_of(members.begin() + 1, members.end(), [&](const Select& member) {
-        return member.keeps_duplicates == members[1].keeps_duplicates;
-      });
+  const bool in_groups = members.size() > kMembersInGroup &&
+                         std::all_of(members.begin() + 1, members.end(), [&](const Select& member) {
+                           return member.keeps_duplicates == members[1].keeps_duplicates;
+                         });
 
   std::string sql;
   for (size_t m = 0; m < members.size(); ++m) {
@@ -293,7 +292,8 @@ std::string QueryTranslator::RenderUnion(std::vector<Select>& members) {
     for (size_t i = 0; i < types.size(); ++i)
       member.values[i] = Convert(std::move(member.values[i]), types[i]);
     const bool opens_group = in_groups && m % kMembersInGroup == 0;
-    if (m > 0) Append(sql, "{} UNION {}", opens_group ? ")" : "", member.keeps_duplicates ? "ALL " : "");
+    if (m > 0)
+      Append(sql, "{} UNION {}", opens_group ? ")" : "", member.keeps_duplicates ? "ALL " : "");
     if (opens_group) sql += "SELECT * FROM (";
     sql += member.limit.empty() ? Render(member)
                                 : Format("SELECT * FROM ({}{})", Render(member), member.limit);

@@ -76,7 +76,8 @@ std::string QueryTranslator::TableSource() {
     const ObjectName object = script_.ParseObjectName();
     name = object.name;
     for (const CommonTable& table : common_tables_) {
-      if (!qualified && EqualsIgnoreCase(table.name, name)) source = {QuoteName(name), table.columns};
+      if (!qualified && EqualsIgnoreCase(table.name, name))
+        source = {QuoteName(name), table.columns};
     }
     if (tokens_.Is("(")) source = FunctionCall(object);
     if (source.columns.empty()) source = {object.Quoted(), script_.ColumnsOf(object)};

@@ -31,7 +31,7 @@ void CheckCode(sqlite3* database, int code) {
 
 std::string FileUri(std::string_view path, Access access) {
   std::string uri = "file:";
-  for (const char c : Utf8Path(path)) {
+  for (const char c : PathToUtf8(NativePath(path))) {
     if (IsWordCharacter(c) || c == '.') {
       uri += c;
     } else {
@@ -60,7 +60,9 @@ Database::Database(std::string_view path, Access access) {
 
 void Database::Check(int code) const { CheckCode(handle(), code); }
 
-void Database::Run(const char* sql) { Check(sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr)); }
+void Database::Run(const char* sql) {
+  Check(sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr));
+}
 
 // When two connections change the mode at once, SQLite turns one away without asking it to wait.
 void Database::UseWriteAheadLog() {

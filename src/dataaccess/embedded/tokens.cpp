@@ -101,8 +101,7 @@ void TokenCursor::Expect(std::string_view text) {
 
 bool TokenCursor::IsName(size_t ahead) const {
   const Token& token = Peek(ahead);
-  return token.kind == Token::kWord ||
-         (token.kind == Token::kBracketedName && token.text != "[]");
+  return token.kind == Token::kWord || (token.kind == Token::kBracketedName && token.text != "[]");
 }
 
 std::string TokenCursor::Name() {

@@ -43,7 +43,8 @@ class BatchTranslator {
   }
 
   bool DataStatement() {
-    if (tokens_.Is("SELECT") || tokens_.Is("WITH") || (tokens_.Is("(") && tokens_.position() == 0)) {
+    if (tokens_.Is("SELECT") || tokens_.Is("WITH") ||
+        (tokens_.Is("(") && tokens_.position() == 0)) {
       Select();
     } else if (tokens_.Accept("INSERT")) {
       TranslateInsert(script_);
@@ -115,7 +116,8 @@ class BatchTranslator {
 
   void If() {
     const size_t branch = plan_.steps.size();
-    plan_.steps.emplace_back(Step::kBranch, "SELECT 1 WHERE " + QueryTranslator(script_).Condition());
+    plan_.steps.emplace_back(Step::kBranch,
+                             "SELECT 1 WHERE " + QueryTranslator(script_).Condition());
     Statement();
     size_t leaving = branch;
     if (tokens_.Accept("ELSE")) {
@@ -195,9 +197,10 @@ class BatchTranslator {
   void Exec() {
     Routine procedure(script_.translation, "PROCEDURE", script_.ParseObjectName());
     const Token::Kind next = tokens_.Peek().kind;
-    const bool has_arguments =
-        next == Token::kLiteral || next == Token::kVariable || tokens_.Is("-") || tokens_.Is("NULL");
-    procedure.Pass(has_arguments ? QueryTranslator(script_).ValueList() : std::vector<Expression>());
+    const bool has_arguments = next == Token::kLiteral || next == Token::kVariable ||
+                               tokens_.Is("-") || tokens_.Is("NULL");
+    procedure.Pass(has_arguments ? QueryTranslator(script_).ValueList()
+                                 : std::vector<Expression>());
     BatchTranslator(procedure.script()).ProcedureBody();
   }
 
@@ -214,7 +217,8 @@ class BatchTranslator {
 
   // The body is translated here only to refuse a faulty one at once.
   void CreateRoutine(std::string_view kind) {
-    Routine routine(script_.translation, kind, std::string(tokens_.shape().batch()), script_.schema);
+    Routine routine(script_.translation, kind, std::string(tokens_.shape().batch()),
+                    script_.schema);
     if (EqualsIgnoreCase(kind, "FUNCTION")) {
       Scope().Add(routine.name(), QueryTranslator(routine.script()).FunctionBody().columns);
     } else {

@@ -120,7 +120,8 @@ Expression Convert(Expression value, Type type) {
 Expression Cast(Expression value, const DeclaredType& declared) {
   value = Convert(std::move(value), declared.type);
   if (declared.scale) return {Format("round({}, {})", value.sql, *declared.scale), value.type};
-  if (declared.length) return {Format("substr({}, 1, {})", value.sql, *declared.length), value.type};
+  if (declared.length)
+    return {Format("substr({}, 1, {})", value.sql, *declared.length), value.type};
   return value;
 }
 
