@@ -1,0 +1,262 @@
+#include "maintenance/adjustment_queries.h"
+
+#include "core/cipher.h"
+#include "core/sql_fragments.h"
+#include "maintenance/manual_content.h"
+
+namespace vexa {
+namespace {
+
+// From the entries `ad` to their values `tv`, with the restrictions `vr` that bear on the country.
+Sql JoinValueList(int country_id) {
+  return Fragment(R"(
+        INNER JOIN TB_AD_TypeValueCol AS tv ON ad.TypeValueID = tv.TypeValueID
+        LEFT OUTER JOIN TB_AD_ValueCountryRestriction AS vr ON tv.TypeValueColID = vr.TypeValueColID
+          AND ((vr.CountryID = {} AND vr.Exclude = 1) OR vr.Exclude = 0))",
+                  country_id);
+}
+
+// The same, and on to each value's own row `v`.
+Sql JoinValues(int country_id) {
+  return JoinValueList(country_id) + "INNER JOIN TB_AD_ADValue AS v ON tv.ValueID = v.ValueID"_sql;
+}
+
+// The condition that goes with those joins.
+Sql IsShown(int type_id, int country_id) {
+  return Fragment(
+      "ad.TypeID = {} AND (vr.TypeValueColID IS NULL OR (vr.CountryID = {} AND vr.Exclude = 0))",
+      type_id, country_id);
+}
+
+Sql IsShown(const AdScope& scope) { return IsShown(scope.type_id, scope.country_id); }
+
+Sql JoinMaintenanceItems() {
+  return "INNER JOIN TB_MD_AssocItems AS md ON ad.ItemMpID = md.ItemMpID"_sql;
+}
+
+// The text `vt` of the value, by an inner or an outer join, and the text `ut` of its quantity.
+Sql JoinValueTexts(std::string_view language, const Sql& join = "INNER"_sql) {
+  return Fragment(R"(
+        {join} JOIN TB_AD_ADValue_TXT AS vt ON v.ValueID = vt.ValueID AND vt.LangCode = {language}
+        LEFT OUTER JOIN TB_AD_ADQuantity_TXT AS ut
+          ON v.QuantityID = ut.QuantityID AND ut.LangCode = {language})",
+                  join, EncryptText(language));
+}
+
+Sql JoinQualifier(std::string_view language) {
+  return JoinQualText({}, "qt"_sql, language, "ad.QualColID"_sql, /*with_zero=*/false);
+}
+
+Sql ValueTextColumns() {
+  return "qt.TextStr AS QualColTextStr, vt.TextStr AS ValueText, ut.TextStr AS ADQuantityTextStr"_sql;
+}
+
+// The values of the items `si` of the topic tree, with the item's text `it`.
+Sql ItemsStatement(const AdScope& scope, const Sql& columns, const Sql& joins, const Sql& condition,
+                   const Sql& order) {
+  return MakeQuery("GetAdItemsQuery", R"(
+      SELECT DISTINCT {columns}
+      FROM TB_AD_AD AS ad
+        INNER JOIN TB_Topic_SubGRItem AS si ON ad.ItemMpID = si.ItemMpID
+        {values} {item_text} {joins}
+      WHERE {shown} {condition}
+      ORDER BY {order})",
+                   columns, JoinValues(scope.country_id),
+                   JoinItemMpText({}, "it"_sql, scope.language, "ad.ItemMpID"_sql), joins,
+                   IsShown(scope), condition, order);
+}
+
+// The same with the value columns in front of `columns`.
+Sql ValuesStatement(const AdScope& scope, const Sql& columns, const Sql& joins,
+                    const Sql& condition, const Sql& order) {
+  const Sql all_columns = Fragment(R"(
+        ad.ItemMpID, it.TextStr AS ItemMpText, {}, nt.TextStr AS AddTextStr, i.ImageName,
+        {} tv.SortNr AS ItemSort)",
+                                   ValueTextColumns(), columns);
+  const Sql all_joins = Fragment(R"({joins} {texts} {qualifier}
+        LEFT OUTER JOIN TB_AD_ADAddText_TXT AS nt
+          ON v.AddTextID = nt.AddTextID AND nt.LangCode = {language}
+        LEFT OUTER JOIN TB_Image AS i ON v.ImageID = i.ImageID)",
+                                 joins, JoinValueTexts(scope.language),
+                                 JoinQualifier(scope.language), EncryptText(scope.language));
+  return ItemsStatement(scope, all_columns, all_joins, condition, order);
+}
+
+// From the entries `ad` to the place `ms` of their sub group in a main group.
+Sql JoinMainGroup() {
+  return R"(
+        INNER JOIN TB_Topic_SubGRItem AS si ON ad.ItemMpID = si.ItemMpID
+        INNER JOIN TB_Topic_MainGRSubGR AS ms ON si.SGRID = ms.SGRID)"_sql;
+}
+
+// From the items `si` to their sub group `s` and its text `st`.
+Sql JoinSubGroup(std::string_view language) {
+  return Fragment(R"(
+        INNER JOIN TB_Topic_SubGR AS s ON si.SGRID = s.SGRID
+        INNER JOIN TB_Topic_SubGR_TXT AS st ON s.SGRTextID = st.SGRTextID AND st.LangCode = {})",
+                  EncryptText(language));
+}
+
+// Whether the element `c` lies in the container.
+Sql LiesIn(ContentContainer container, int id) {
+  switch (container) {
+    case ContentContainer::kManual:
+      return Fragment("c.BlockID IN (SELECT BlockID FROM TB_TM_Panels WHERE ManualID = {})", id);
+    case ContentContainer::kTable:
+      return Fragment("c.BlockID IN (SELECT BlockID FROM TB_TM_TableContent WHERE TableID = {})",
+                      id);
+    case ContentContainer::kBlock:
+      break;
+  }
+  return Fragment("c.BlockID = {}", id);
+}
+
+}  // namespace
+
+Sql GetAdHasVehicleQuery(int type_id, int country_id) {
+  return MakeQuery("GetAdHasVehicleQuery", R"(
+      SELECT d.Type_AD
+      FROM TB_Vehicle_Data AS d
+        LEFT OUTER JOIN TB_TreeRestriction AS r ON d.Type_ID = r.TypeID
+          AND ((r.CountryID = {country} AND r.Exclude = 1) OR r.Exclude = 0)
+      WHERE d.Type_ID = {type}
+        AND (r.TypeID IS NULL OR (r.CountryID = {country} AND r.Exclude = 0)))",
+                   country_id, type_id);
+}
+
+Sql GetAdMainGroupsQuery(const AdScope& scope, bool maintenance_only) {
+  return MakeQuery("GetAdMainGroupsQuery", R"(
+      SELECT DISTINCT m.MGID, mt.TextStr, i.ImageName, m.SortNr
+      FROM TB_AD_AD AS ad {maintenance} {main_group}
+        INNER JOIN TB_Topic_MainGR AS m ON ms.MGID = m.MGID
+        INNER JOIN TB_Topic_MainGR_TXT AS mt
+          ON m.MGTextID = mt.MGTextID AND mt.LangCode = {language}
+        {values}
+        LEFT OUTER JOIN TB_Image AS i ON m.ImageID = i.ImageID
+      WHERE {shown}
+      ORDER BY m.SortNr)",
+                   maintenance_only ? JoinMaintenanceItems() : Sql(), JoinMainGroup(),
+                   EncryptText(scope.language), JoinValueList(scope.country_id), IsShown(scope));
+}
+
+Sql GetAdSubGroupsQuery(const AdScope& scope, AdSubGroups which, int main_group_id) {
+  return MakeQuery(
+      "GetAdSubGroupsQuery", R"(
+      SELECT DISTINCT ms.MGID, ms.SGRID, st.TextStr, i.ImageName, ms.SortNr
+      FROM TB_AD_AD AS ad {main_group} {sub_group} {values}
+        LEFT OUTER JOIN TB_Image AS i ON s.ImageID = i.ImageID
+      WHERE {shown} {condition}
+      ORDER BY ms.SortNr)",
+      JoinMainGroup(), JoinSubGroup(scope.language), JoinValueList(scope.country_id),
+      IsShown(scope),
+      which == AdSubGroups::kOfMainGroup ? Fragment("AND ms.MGID = {}", main_group_id) : Sql());
+}
+
+Sql GetAdItemsQuery(const AdScope& scope, AdItems which, int id, std::span<const int> item_ids) {
+  // The ids keep values apart whose texts read alike.
+  const auto values = [&](const Sql& columns, const Sql& joins, const Sql& condition) {
+    return ValuesStatement(scope, columns + "v.AddTextID, v.ImageID, si.SortNr,"_sql, joins,
+                           condition, "si.SortNr, tv.SortNr"_sql);
+  };
+  switch (which) {
+    case AdItems::kOne:
+      return values("si.SGRID, ad.QualColID,"_sql, {}, Fragment("AND ad.ItemMpID = {}", id));
+    case AdItems::kOfSubGroup:
+      return values({}, {}, Fragment("AND si.SGRID = {}", id));
+    case AdItems::kMaintenance:
+      return values("ad.QualColID,"_sql, JoinMaintenanceItems(), {});
+    case AdItems::kListed:
+      return ItemsStatement(scope, R"(
+          it.TextStr AS ItemMpText, vt.TextStr AS ValueText, ut.TextStr AS ADQuantityTextStr,
+          ad.ItemMpID, tv.SortNr AS ItemSort)"_sql,
+                            JoinValueTexts(scope.language),
+                            Fragment("AND ad.ItemMpID IN ({})", IdList(item_ids)), "tv.SortNr"_sql);
+    case AdItems::kIndex:
+      break;
+  }
+  return ItemsStatement(scope, "si.SGRID, si.SortNr, si.ItemMpID, it.TextStr AS ItemMpText"_sql, {},
+                        {}, "si.SGRID, si.SortNr"_sql);
+}
+
+Sql GetAdHtmlContentQuery(const AdScope& scope, AdPageKind kind, int id) {
+  if (kind == AdPageKind::kItem)
+    return ValuesStatement(scope, {}, {}, Fragment("AND ad.ItemMpID = {}", id), "tv.SortNr"_sql);
+
+  const Sql columns = "si.SGRID, st.TextStr AS SGTextStr, si.SortNr,"_sql;
+  Sql joins = JoinSubGroup(scope.language);
+  if (kind == AdPageKind::kSubGroup) {
+    return ValuesStatement(scope, columns, joins, Fragment("AND si.SGRID = {}", id),
+                           "si.SortNr, tv.SortNr"_sql);
+  }
+  joins += "INNER JOIN TB_Topic_MainGRSubGR AS ms ON si.SGRID = ms.SGRID"_sql;
+  if (kind == AdPageKind::kMaintenanceMainGroup) joins += JoinMaintenanceItems();
+  return ValuesStatement(scope, columns + "ms.SortNr AS MainGRSort,"_sql, joins,
+                         Fragment("AND ms.MGID = {}", id), "ms.SortNr, si.SortNr, tv.SortNr"_sql);
+}
+
+Sql GetAdTextQuery(const AdScope& scope, int item_id) {
+  return MakeQuery("GetAdTextQuery", R"(
+      SELECT DISTINCT {columns}, ad.QualColID
+      FROM TB_AD_AD AS ad {values} {texts} {qualifier}
+      WHERE {shown} AND ad.ItemMpID = {item})",
+                   ValueTextColumns(), JoinValues(scope.country_id),
+                   JoinValueTexts(scope.language, "LEFT OUTER"_sql), JoinQualifier(scope.language),
+                   IsShown(scope), item_id);
+}
+
+Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, int id,
+                            bool with_links) {
+  Sql link_columns, link_joins;
+  if (with_links) {
+    link_columns = ", grade.AdItemMpID, known.ItemMpID AS AdCheckItemMpID"_sql;
+    link_joins = R"(
+        LEFT OUTER JOIN TB_Topic_ItemLT_ItemADFill AS amount ON c.ContentID = amount.AdItemMpID
+        LEFT OUTER JOIN TB_Topic_ItemLT_ItemADSpec AS grade ON amount.LtItemMpID = grade.LtItemMpID
+        LEFT OUTER JOIN TB_AD_AD AS known
+          ON ad.TypeID = known.TypeID AND grade.AdItemMpID = known.ItemMpID)"_sql;
+  }
+  return MakeQuery("GetAdTextForManualQuery", R"(
+      SELECT DISTINCT {columns}, ad.ItemMpID {link_columns}, ad.QualColID, tv.SortNr
+      FROM TB_TM_BlockContent AS c
+        INNER JOIN TB_AD_AD AS ad ON c.ContentID = ad.ItemMpID AND c.KindOfContentID = {kind}
+        {values} {texts} {qualifier} {link_joins}
+      WHERE {shown} AND {container}
+      ORDER BY ad.ItemMpID, tv.SortNr, ad.QualColID)",
+                   ValueTextColumns(), link_columns, kAdjustmentContent,
+                   JoinValues(scope.country_id), JoinValueTexts(scope.language),
+                   JoinQualifier(scope.language), link_joins, IsShown(scope),
+                   LiesIn(container, id));
+}
+
+Sql GetAdTableQuery(int type_id, int country_id) {
+  return MakeQuery("GetAdTableQuery", R"(
+      SELECT ad.TypeID, ad.ItemMpID, ad.QualColID, v.ValueID, v.AddTextID, v.ImageID, v.QuantityID,
+        tv.SortNr
+      FROM TB_AD_AD AS ad {}
+      WHERE {})",
+                   JoinValues(country_id), IsShown(type_id, country_id));
+}
+
+Sql GetAdImagesQuery(int type_id, int main_group_id, int country_id) {
+  return MakeQuery("GetAdImagesQuery", R"(
+      SELECT DISTINCT i.ImageName
+      FROM ({values}) AS ad {main_group}
+        INNER JOIN TB_Image AS i ON ad.ImageID = i.ImageID
+      WHERE ms.MGID = {id})",
+                   GetAdTableQuery(type_id, country_id), JoinMainGroup(), main_group_id);
+}
+
+Sql GetAdItemMpForManufacturerQuery(std::string_view language) {
+  return MakeQuery("GetAdItemMpForManufacturerQuery", R"(
+      SELECT DISTINCT i.ItemMpId, t.TextStr AS ItemMpText, i.ManufacturerItemName, mg.DomainId,
+        m.ManufacturerName
+      FROM TB_Topic_Manufacturer AS m
+        INNER JOIN TB_Topic_ItemMpManufacturer AS i ON m.ManufacturerId = i.ManufacturerId
+        {}
+        INNER JOIN TB_Topic_SubGRItem AS s ON i.ItemMpId = s.ItemMpId
+        INNER JOIN TB_Topic_MainGRSubGR AS ms ON s.SGRID = ms.SGRID
+        INNER JOIN TB_Topic_MainGR AS mg ON ms.MGID = mg.MGID)",
+                   JoinItemMpText({}, "t"_sql, language, "i.ItemMpId"_sql));
+}
+
+}  // namespace vexa
