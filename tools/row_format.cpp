@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
+#include "dataaccess/embedded/values.h"
 #include "input.h"
 
 namespace vexa {
@@ -85,18 +85,9 @@ double ParseReal(std::string_view text) {
 }
 
 std::string ParseDateTime(std::string_view text) {
-  std::vector<std::string_view> fields = Tokens(text, "-: T");
-  bool valid = fields.size() >= 3 && fields.size() <= 6 && fields[0].size() == 4;
-  fields.resize(6, "0");
-  uint16_t year = 0;
-  uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  valid = valid && ParseWhole(fields[0], year) && ParseWhole(fields[1], month) &&
-          ParseWhole(fields[2], day) && ParseWhole(fields[3], hour) &&
-          ParseWhole(fields[4], minute) && ParseWhole(fields[5], second);
-  if (!valid || !(std::chrono::year(year) / month / day).ok() || hour > 23 || minute > 59 ||
-      second > 59)
-    throw InputError("\"{}\" is no date such as 2009-03-07 or 2009-03-07 14:05:09", text);
-  return Format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second);
+  std::optional<std::string> stored = embedded::ParseDateTime(text);
+  if (!stored) throw InputError("\"{}\" is no date such as 2009-03-07 14:05:09", text);
+  return std::move(*stored);
 }
 
 std::string ParseHex(std::string_view digits) {

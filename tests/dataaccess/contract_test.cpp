@@ -50,7 +50,8 @@ TEST_P(Contract, ValuesComeBackTyped) {
   Write(R"(INSERT INTO T (ID, Flag, Price, Name, Saved)
            VALUES (-7, 1, 12.25, '007', '2009-03-07 14:05:09'))"_sql);
   Insert(8);
-  const RecordSet rows = Read("SELECT ID, Flag, Price, Name AS Label, Saved FROM T ORDER BY ID"_sql);
+  const RecordSet rows =
+      Read("SELECT ID, Flag, Price, Name AS Label, Saved FROM T ORDER BY ID"_sql);
   ASSERT_EQ(Dump(rows), "-7|1|12.25|007|2009-03-07 14:05:09;8|NULL|NULL|NULL|NULL;");
   EXPECT_THAT(rows.column_names(), ElementsAre("ID", "Flag", "Price", "Label", "Saved"));
   const Row row = rows[0];

@@ -50,7 +50,9 @@ class LoaderTest : public testing::Test {
 
 TEST_F(LoaderTest, ReadsEveryKindOfField) {
   folder_.Write("a.png", "PNG");
-  Load("\xEF\xBB\xBF[T] ID\r\n1\r\n" R"(
+  Load(
+      "\xEF\xBB\xBF[T] ID\r\n1\r\n"
+      R"(
       # A comment
       [t price=1.5 Name="a ]b"] ID | Saved
       2 | 2009-03-07
@@ -79,7 +81,7 @@ TEST_F(LoaderTest, EnciphersMarkedColumnsAndStoresTheKey) {
           3 | NULL |)");
   EXPECT_EQ(Rows("SELECT LangCode, TextStr FROM TB_Application_Text_Txt ORDER BY ApplicationTxtID"),
             Format("{}|{};0|{};NULL|;{}|{};", Encipher("de", kKey), Encipher("Öl", kKey),
-                   Encipher("0", kKey), Encipher(kFallbackLanguage, kKey),
+                   Encipher("0", kKey), Encipher(kFallbackLanguage, kGeneralKey),
                    Encipher(kKey, kGeneralKey)));
 }
 

@@ -63,7 +63,8 @@ TEST_F(Pool, EachSourceConnectsWithItsTextAndKnowsTheOthers) {
   std::vector<std::string> targets;
   on_connect_ = [&](const ConnectionTarget& target) {
     EXPECT_EQ(target.timeout_seconds, 7);
-    std::string& line = targets.emplace_back(target.text + (target.writable ? " writes " : " reads "));
+    std::string& line =
+        targets.emplace_back(target.text + (target.writable ? " writes " : " reads "));
     for (const std::string& neighbour : target.neighbours) line += neighbour;
   };
   data_.Open({.dat = "d", .ppdb = "p", .coo = "c"}, 7);
