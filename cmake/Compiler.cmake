@@ -34,4 +34,5 @@ if(WIN32)
   add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
   # Nothing of the compiler's has to be shipped: not even libwinpthread.
   add_link_options(-static $<$<CONFIG:Release>:-s>)
+  set(CMAKE_LINK_SEARCH_END_STATIC ON)
 endif()
