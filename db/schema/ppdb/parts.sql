@@ -36,3 +36,12 @@ CREATE TABLE TB_Part_Price (
   PriceDate    datetime NULL
 );
 CREATE INDEX IX_Part_Price_Number ON TB_Part_Price (PartNr, MakeID, CountryID);
+
+-- A make replaces a part number with a new one, which may be replaced in its turn: a chain.
+CREATE TABLE TB_Part_Replacement (
+  MakeID    int NOT NULL,
+  PartNr    varchar(100) NOT NULL,
+  NewPartNr varchar(100) NOT NULL,
+  PRIMARY KEY (PartNr, MakeID)
+);
+CREATE INDEX IX_Part_Replacement_New ON TB_Part_Replacement (NewPartNr, MakeID);
