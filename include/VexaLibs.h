@@ -35,5 +35,6 @@
 #define VEXALIBS_H
 
 #include "VexaLibs/core.h"
+#include "VexaLibs/tyres.h"
 
 #endif
