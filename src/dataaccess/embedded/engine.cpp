@@ -39,7 +39,6 @@ class EmbeddedConnection : public Connection {
     if (access == Access::kWrite) database_.UseWriteAheadLog();
     database_.Run(access == Access::kCreate ? "PRAGMA synchronous = OFF"
                                             : "PRAGMA synchronous = FULL");
-    database_.Run("PRAGMA temp_store = MEMORY");
     AddFunctions(database_);
   }
 
