@@ -9,11 +9,8 @@ namespace {
 
 // From the entries `ad` to their values `tv`, with the restrictions `vr` that bear on the country.
 Sql JoinValueList(int country_id) {
-  return Fragment(R"(
-        INNER JOIN TB_AD_TypeValueCol AS tv ON ad.TypeValueID = tv.TypeValueID
-        LEFT OUTER JOIN TB_AD_ValueCountryRestriction AS vr ON tv.TypeValueColID = vr.TypeValueColID
-          AND ((vr.CountryID = {} AND vr.Exclude = 1) OR vr.Exclude = 0))",
-                  country_id);
+  return "INNER JOIN TB_AD_TypeValueCol AS tv ON ad.TypeValueID = tv.TypeValueID"_sql +
+         JoinValueRestriction(country_id);
 }
 
 // The same, and on to each value's own row `v`.
@@ -23,9 +20,7 @@ Sql JoinValues(int country_id) {
 
 // The condition that goes with those joins.
 Sql IsShown(int type_id, int country_id) {
-  return Fragment(
-      "ad.TypeID = {} AND (vr.TypeValueColID IS NULL OR (vr.CountryID = {} AND vr.Exclude = 0))",
-      type_id, country_id);
+  return Fragment("ad.TypeID = {} AND {}", type_id, PassesValueRestriction(country_id));
 }
 
 Sql IsShown(const AdScope& scope) { return IsShown(scope.type_id, scope.country_id); }
@@ -226,6 +221,18 @@ Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, in
                    JoinValues(scope.country_id), JoinValueTexts(scope.language),
                    JoinQualifier(scope.language), link_joins, IsShown(scope),
                    LiesIn(container, id));
+}
+
+Sql JoinValueRestriction(int country_id) {
+  return Fragment(R"(
+        LEFT OUTER JOIN TB_AD_ValueCountryRestriction AS vr ON tv.TypeValueColID = vr.TypeValueColID
+          AND ((vr.CountryID = {} AND vr.Exclude = 1) OR vr.Exclude = 0))",
+                  country_id);
+}
+
+Sql PassesValueRestriction(int country_id) {
+  return Fragment("(vr.TypeValueColID IS NULL OR (vr.CountryID = {} AND vr.Exclude = 0))",
+                  country_id);
 }
 
 Sql GetAdTableQuery(int type_id, int country_id) {

@@ -56,6 +56,11 @@ enum class ContentContainer { kManual, kTable, kBlock };
 Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, int id,
                             bool with_links);
 
+// The restrictions `vr` of the values `tv` (TB_AD_TypeValueCol), and the condition that goes with
+// that join.
+Sql JoinValueRestriction(int country_id);
+Sql PassesValueRestriction(int country_id);
+
 // To be nested as a derived table. One row for each value: TypeID, ItemMpID, QualColID, ValueID,
 // AddTextID, ImageID, QuantityID, SortNr.
 Sql GetAdTableQuery(int type_id, int country_id);
