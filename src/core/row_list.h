@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
@@ -12,6 +13,20 @@ struct TbRowKey {
   int variant = 0;
 
   bool operator==(const TbRowKey&) const = default;
+};
+
+// Rows that only their list changes.
+template <typename Item>
+class RowList {
+ public:
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  const Item& operator[](size_t index) const { return rows_[index]; }
+
+ protected:
+  std::vector<Item> rows_;
 };
 
 }  // namespace vexa
