@@ -2,7 +2,7 @@
 
 #include "core/cipher.h"
 #include "core/sql_fragments.h"
-#include "parts/fill_queries.h"
+#include "parts/fill_amount_queries.h"
 
 namespace vexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "parts/fill_queries.h"
+#include "parts/fill_amount_queries.h"
 
 #include "core/cipher.h"
 #include "core/sql_fragments.h"
