@@ -35,6 +35,8 @@
 #define VEXALIBS_H
 
 #include "VexaLibs/core.h"
+#include "VexaLibs/labourtime.h"
+#include "VexaLibs/maintenance_times.h"
 #include "VexaLibs/part_info.h"
 #include "VexaLibs/parts.h"
 #include "VexaLibs/tyres.h"
