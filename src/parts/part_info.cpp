@@ -91,12 +91,11 @@ class SeparateRowsWriter : PartInfoWriter {
  private:
   void WritePricedParts() {
     using namespace price_column;
-    const bool service = request_.service_positions;
     std::optional<int> last_value_id;
     std::set<std::pair<int, bool>> written_parts;
-    for (const Row& row :
-         g_VexaData.OpenSet(service ? GetPartPriceInfoEx(request_.scope, request_.item_ids)
-                                    : GetPartPriceInfo(request_.scope, request_.item_ids))) {
+    for (const Row& row : g_VexaData.OpenSet(
+             request_.service_positions ? GetPartPriceInfoEx(request_.scope, request_.item_ids)
+                                        : GetPartPriceInfo(request_.scope, request_.item_ids))) {
       const int item_id = row.Int(row.Int(kPartItemMpId) != 0 ? kPartItemMpId : kSetItemMpId);
       // The members of a set share its fill amount.
       if (!row.Bool(kIsSet) || row.Int(kTypeValueId) != last_value_id) {
@@ -107,9 +106,13 @@ class SeparateRowsWriter : PartInfoWriter {
         last_value_id = row.Int(kTypeValueId);
       }
       if (request_.mode.part_rows &&
-          written_parts.emplace(row.Int(kPartIdOrItem), service && row.Bool(kIsServicePart)).second)
+          written_parts.emplace(row.Int(kPartIdOrItem), IsServicePart(row)).second)
         WritePart(item_id, row);
     }
+  }
+
+  bool IsServicePart(const Row& row) const {
+    return request_.service_positions && row.Bool(price_column::kIsServicePart);
   }
 
   std::string AmountOf(const Row& row) const {
@@ -117,8 +120,10 @@ class SeparateRowsWriter : PartInfoWriter {
     const int quantity = row.Int(kQuantity);
     if (!row.Bool(kIsSet) && quantity != 0) return IntToString(quantity);
     const std::string value = DecryptText(row.View(kValue));
-    if (value.empty()) return quantity == 0 && row.Int(kPartItemMpId) != 0 ? "1" : "0";
-    return FillAmount(value, row.Float(kConversion));
+    if (!value.empty()) return FillAmount(value, row.Float(kConversion));
+    if (quantity == 0) return row.Int(kPartItemMpId) != 0 ? "1" : "0";
+    // The row of a service set names the set, to which no member's quantity applies.
+    return IsServicePart(row) ? "0" : IntToString(quantity);
   }
 
   void WriteAmount(int listed_item_id, const Amount& amount) {

@@ -114,7 +114,10 @@ TEST_F(PartInfoTest, ASetKeepsItsOwnItemAndStandsForTheOthers) {
                           "6|21|Roller|any|0|0|6|0|||ROLLER|20.00|0||1|"));
 }
 
-TEST_F(PartInfoTest, TheMembersOfASetShareItsFillAmount) {
+TEST_F(PartInfoTest, TheMembersOfASetAreCountedOrShareItsFillAmount) {
+  EXPECT_THAT(SeparateRows(GetInPartInfoByItemMpIds, {20}, 1).amounts,
+              ElementsAre("0|0|20|Belt||1|", "0|0|21|Roller||3|"));
+
   Given("[TB_Topic_ItemLT_ItemADFill] LtItemMpID | AdItemMpID\n20 | 110");
   const Separate job = SeparateRows(GetInPartInfoByItemMpIds, {20}, 1);
   EXPECT_THAT(job.amounts, ElementsAre("0|0|20|Belt|with filter|4,5|l"));
@@ -149,7 +152,8 @@ TEST_F(PartInfoTest, ServicePartsStandBesideOtherPartsOfTheSameId) {
   const Separate job = SeparateRows(GetInPartInfoByWorkIdsForCtrl_OE, works, 20);
   EXPECT_THAT(job.parts,
               ElementsAre("10|any|OIL|10.00|0", "60|any||0.00|2", "61|genuine kit||0.00|1"));
-  EXPECT_THAT(job.amounts, ::testing::Contains("151|60|60|Valve||2|"));
+  EXPECT_THAT(job.amounts, ElementsAre("-150|50|10|Oil|with filter|4,5|l", "151|60|60|Valve||2|",
+                                       "152|61|61|Fitting kit||0|"));
   EXPECT_THAT(
       JoinedRows(GetInPartInfoByWorkIds2ForCtrl, works, 20),
       ElementsAre("1|10|Oil|any|-150|0|1|0|||OIL|10.00|7|with filter|4,5|l|0",
