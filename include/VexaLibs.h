@@ -40,5 +40,6 @@
 #include "VexaLibs/part_info.h"
 #include "VexaLibs/parts.h"
 #include "VexaLibs/tyres.h"
+#include "VexaLibs/work_calc.h"
 
 #endif
