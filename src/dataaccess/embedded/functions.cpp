@@ -66,9 +66,11 @@ void Divisor(sqlite3_context* call, sqlite3_value** arguments) {
   }
 }
 
+// SQL Server also admits what converts to money, where commas may stand among the digits.
 void IsNumeric(sqlite3_context* call, sqlite3_value** arguments) {
   const int type = sqlite3_value_type(arguments[0]);
-  const std::string_view text = type == SQLITE_TEXT ? Trim(TextOf(arguments[0])) : "";
+  const std::string text =
+      type == SQLITE_TEXT ? RemoveCharacters(Trim(TextOf(arguments[0])), ",") : "";
   sqlite3_result_int(
       call, type == SQLITE_INTEGER || type == SQLITE_FLOAT || (!text.empty() && ParseReal(text)));
 }
