@@ -68,6 +68,32 @@ static void DescribeData(void) {
   printf("\n");
 }
 
+/* The hours that the charged lines of a calculation add up to. */
+static double HoursOfJob(int type_id, const int* works, int count, int full_calc) {
+  double hours = 0;
+  CHECK(GetInWorkCalc(type_id, 0, 0, works, count, full_calc, kLanguage, "DE", INTO_RESULT));
+  for (int row = 0; row < RowCount(); ++row) hours += atof(Field(row, 6));
+  return hours;
+}
+
+/* Timing belt and coolant pump overlap, and what they share is charged once. */
+static void PriceJob(int type_id) {
+  const int works[] = {5, 9};
+  const double hourly_rate = 110;
+  const double apart = HoursOfJob(type_id, works, 2, 0);
+  const double hours = HoursOfJob(type_id, works, 2, 1);
+  double parts = 0;
+  printf("Timing belt and coolant pump: %.2f h together, %.2f h apart\n  with", hours, apart);
+  CHECK(GetInPartInfoByWorkIds2(type_id, 0, 0, works, 2, kLanguage, "DE", VEXA_PARTS_ALL,
+                                INTO_RESULT));
+  for (int row = 0; row < RowCount(); ++row) {
+    printf("%s %s x %s", row ? "," : "", Field(row, 14), Field(row, *Field(row, 8) ? 8 : 2));
+    parts += atof(Field(row, 14)) * atof(Field(row, 11));
+  }
+  printf("\n  labour %.2f + parts %.2f = %.2f EUR\n", hours * hourly_rate, parts,
+         hours * hourly_rate + parts);
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: tour <sample folder> <output folder>\n");
@@ -76,5 +102,6 @@ int main(int argc, char** argv) {
   output_folder = argv[2];
   Connect(argv[1]);
   DescribeData();
+  PriceJob(1001);
   return EXIT_SUCCESS;
 }

@@ -33,10 +33,14 @@ int PartsOfType(const char* signature, bool partial, int type_id, const char* pa
   });
 }
 
-int PartItemsOfWorks(const char* signature, decltype(ListPartItems)& list, int type_id, int body_id, int reserved, Array<int> works, const char* language, const char* country, char* buffer, int* length) {
+int PartItemsOfWorks(const char* signature, decltype(ListPartItems)& list, int type_id, int body_id,
+                     int reserved, Array<int> works, const char* language, const char* country,
+                     char* buffer, int* length) {
   return Call(signature, type_id, body_id, reserved, works, language, country)
       .Ids(type_id, body_id, reserved)
-      .Text(buffer, length, [&] { return list({type_id, body_id, language, GetCountryId(country)}, works); });
+      .Text(buffer, length, [&] {
+        return list({type_id, body_id, language, GetCountryId(country)}, works);
+      });
 }
 
 }  // namespace
@@ -82,12 +86,14 @@ int GetInPartByOENr(const char* part_nr, int make_id, const char* country, const
 
 int GetInPartList(int type_id, int body_id, int reserved, const int* work_ids, int count,
                   const char* language, const char* country, char* buffer, int* length) {
-  return PartItemsOfWorks("GetInPartList(%d,%d,%d,%s,%d,%s,%s)", ListPartItems, type_id, body_id, reserved, {work_ids, count}, language, country, buffer, length);
+  return PartItemsOfWorks("GetInPartList(%d,%d,%d,%s,%d,%s,%s)", ListPartItems, type_id, body_id,
+                          reserved, {work_ids, count}, language, country, buffer, length);
 }
 
 int GetInPartListEx(int type_id, int body_id, int reserved, const int* work_ids, int count,
                     const char* language, const char* country, char* buffer, int* length) {
-  return PartItemsOfWorks("GetInPartListEx(%d,%d,%d,%s,%d,%s,%s)", ListPartItemsEx, type_id, body_id, reserved, {work_ids, count}, language, country, buffer, length);
+  return PartItemsOfWorks("GetInPartListEx(%d,%d,%d,%s,%d,%s,%s)", ListPartItemsEx, type_id,
+                          body_id, reserved, {work_ids, count}, language, country, buffer, length);
 }
 
 int GetInPartDetail(int type_id, int body_id, int reserved, int item_id, int reserved2,
