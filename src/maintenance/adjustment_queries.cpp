@@ -3,6 +3,7 @@
 #include "core/cipher.h"
 #include "core/sql_fragments.h"
 #include "maintenance/manual_content.h"
+#include "vehicle/type_queries.h"
 
 namespace vexa {
 namespace {
@@ -109,14 +110,7 @@ Sql LiesIn(ContentContainer container, int id) {
 }  // namespace
 
 Sql GetAdHasVehicleQuery(int type_id, int country_id) {
-  return MakeQuery("GetAdHasVehicleQuery", R"(
-      SELECT d.Type_AD
-      FROM TB_Vehicle_Data AS d
-        LEFT OUTER JOIN TB_TreeRestriction AS r ON d.Type_ID = r.TypeID
-          AND ((r.CountryID = {country} AND r.Exclude = 1) OR r.Exclude = 0)
-      WHERE d.Type_ID = {type}
-        AND (r.TypeID IS NULL OR (r.CountryID = {country} AND r.Exclude = 0)))",
-                   country_id, type_id);
+  return GetModuleFlagQuery("Type_AD"_sql, type_id, country_id);
 }
 
 Sql GetAdMainGroupsQuery(const AdScope& scope, bool maintenance_only) {

@@ -2,6 +2,7 @@
 
 #include "core/cipher.h"
 #include "vehicle/tree_fragments.h"
+#include "vehicle/type_queries.h"
 
 namespace vexa {
 namespace {
@@ -77,14 +78,7 @@ Sql MatchesOptional(const Sql& column, std::string_view text) {
 }  // namespace
 
 Sql GetTdHasVehicleQuery(int type_id, int country_id) {
-  return MakeQuery("GetTdHasVehicleQuery", R"(
-      SELECT v.Type_TD
-      FROM TB_Vehicle_Data AS v
-        LEFT OUTER JOIN TB_TreeRestriction AS r ON v.Type_ID = r.TypeID
-          AND ((r.CountryID = {country} AND r.Exclude = 1) OR r.Exclude = 0)
-      WHERE v.Type_ID = {type}
-        AND (r.TypeID IS NULL OR (r.CountryID = {country} AND r.Exclude = 0)))",
-                   country_id, type_id);
+  return GetModuleFlagQuery("Type_TD"_sql, type_id, country_id);
 }
 
 Sql GetTdTyreTypesQuery1(int type_id) {

@@ -99,4 +99,15 @@ Sql GetVtRangeIDByTypeID(int type_id) {
                    type_id);
 }
 
+Sql GetModuleFlagQuery(const Sql& flag, int type_id, int country_id) {
+  return MakeQuery("GetModuleFlagQuery", R"(
+      SELECT d.{flag}
+      FROM TB_Vehicle_Data AS d
+        LEFT OUTER JOIN TB_TreeRestriction AS r ON d.Type_ID = r.TypeID
+          AND ((r.CountryID = {country} AND r.Exclude = 1) OR r.Exclude = 0)
+      WHERE d.Type_ID = {type}
+        AND (r.TypeID IS NULL OR (r.CountryID = {country} AND r.Exclude = 0)))",
+                   flag, country_id, type_id);
+}
+
 }  // namespace vexa
