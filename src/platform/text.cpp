@@ -97,6 +97,13 @@ std::string_view TrimRight(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
 
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+  size_t end = 0;
+  for (; count > 0 && end < text.size(); --count)
+    end += std::max<size_t>(SequenceLength(text.substr(end)), 1);
+  return text.substr(0, end);
+}
+
 std::string RemoveCharacters(std::string_view text, std::string_view characters) {
   std::string out(text);
   std::erase_if(out, [&](char c) { return characters.find(c) != std::string_view::npos; });

@@ -21,6 +21,9 @@ std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
 std::string_view Trim(std::string_view text);
 
+// At most so many characters, of which a UTF-8 sequence is one.
+std::string_view FirstCharacters(std::string_view text, size_t count);
+
 std::string RemoveCharacters(std::string_view text, std::string_view characters);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
