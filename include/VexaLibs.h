@@ -34,6 +34,7 @@
 #ifndef VEXALIBS_H
 #define VEXALIBS_H
 
+#include "VexaLibs/coo_tyres.h"
 #include "VexaLibs/core.h"
 #include "VexaLibs/labourtime.h"
 #include "VexaLibs/maintenance_times.h"
