@@ -35,6 +35,7 @@
 #define VEXALIBS_H
 
 #include "VexaLibs/coo_tyres.h"
+#include "VexaLibs/coo_store.h"
 #include "VexaLibs/core.h"
 #include "VexaLibs/labourtime.h"
 #include "VexaLibs/maintenance_times.h"

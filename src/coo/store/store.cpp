@@ -1,5 +1,7 @@
 #include "coo/store/store.h"
 
+#include <utility>
+
 #include "core/lookups.h"
 #include "core/state.h"
 
@@ -44,6 +46,16 @@ std::string ListStore(const Sql& query, FunctionRef<void(RowWriter&, const Row&)
   RowWriter rows;
   for (const Row& row : ReadStore(query)) add_row(rows, row);
   return rows.Take();
+}
+
+int CopyStoredText(std::string_view text, Buffer buffer) {
+  if (std::cmp_greater_equal(text.size(), *buffer.length)) {
+    *buffer.length = static_cast<int>(text.size()) + 1;
+    return VEXA_BUFFER_TOO_SMALL;
+  }
+  CallKey::Require(buffer.data);
+  buffer.data[text.copy(buffer.data, text.size())] = '\0';
+  return VEXA_OK;
 }
 
 }  // namespace vexa

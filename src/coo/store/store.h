@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "core/frame.h"
 #include "core/row_writer.h"
 #include "dataaccess/record_set.h"
 #include "dataaccess/sql.h"
@@ -38,5 +40,9 @@ std::string ListStore(const Sql& query, std::initializer_list<StoreField> fields
 
 // The same for rows that are not simply their columns.
 std::string ListStore(const Sql& query, FunctionRef<void(RowWriter&, const Row&)> add_row);
+
+// Hands out a text as it is stored, and gives the status. The length is set only when the text does
+// not fit.
+int CopyStoredText(std::string_view text, Buffer buffer);
 
 }  // namespace vexa
