@@ -34,8 +34,8 @@
 #ifndef VEXALIBS_H
 #define VEXALIBS_H
 
-#include "VexaLibs/coo_tyres.h"
 #include "VexaLibs/coo_store.h"
+#include "VexaLibs/coo_tyres.h"
 #include "VexaLibs/core.h"
 #include "VexaLibs/labourtime.h"
 #include "VexaLibs/maintenance_times.h"

@@ -4,9 +4,9 @@
  *
  * No export here checks its ids, and changing or removing a row that does not exist succeeds. A
  * write takes effect wholly or not at all, and waits for other writers, also those of other
- * processes. Texts come back as they were given; names are compared without regard to case. Amounts
- * are stored with six decimals and listed with two. A country code that the vehicle data does not
- * know is stored as CountryID 0.
+ * processes. Texts come back as they were given; a database file compares names without regard to
+ * the case of A to Z. Amounts are stored with six decimals and listed with two. A country code that
+ * the vehicle data does not know is stored as CountryID 0.
  */
 #ifndef VEXALIBS_COO_STORE_H
 #define VEXALIBS_COO_STORE_H
@@ -22,10 +22,16 @@ VEXA_API int VEXA_CALL Get_COO_Company(const char* company, char* buffer, int* l
  * Adds a company with its default flags and grid. A name that exists gives that company's id and
  * changes nothing.
  */
-VEXA_API int VEXA_CALL Set_COO_Company(const char* company, int automatic_calc, int interpolated_calc, int use_wear_parts, int use_tyres, int from_month, int to_month, int from_km, int to_km, int step_month, int step_km, int* company_id);
+VEXA_API int VEXA_CALL Set_COO_Company(const char* company, int automatic_calc,
+                                       int interpolated_calc, int use_wear_parts, int use_tyres,
+                                       int from_month, int to_month, int from_km, int to_km,
+                                       int step_month, int step_km, int* company_id);
 
 /** Changes a company's defaults. */
-VEXA_API int VEXA_CALL Upd_COO_Company(const char* company, int automatic_calc, int interpolated_calc, int use_wear_parts, int use_tyres, int from_month, int to_month, int from_km, int to_km, int step_month, int step_km);
+VEXA_API int VEXA_CALL Upd_COO_Company(const char* company, int automatic_calc,
+                                       int interpolated_calc, int use_wear_parts, int use_tyres,
+                                       int from_month, int to_month, int from_km, int to_km,
+                                       int step_month, int step_km);
 
 /** Removes a company. Its groups, users, packages, rates and labour-time items stay. */
 VEXA_API int VEXA_CALL Del_COO_Company(const char* company);
@@ -39,10 +45,14 @@ VEXA_API int VEXA_CALL Get_COO_Group(int company_id, char* buffer, int* length);
 VEXA_API int VEXA_CALL Get_COO_GroupByID(int group_id, char* buffer, int* length);
 
 /** Adds a group. A name that the company has already gives that group's id and changes nothing. */
-VEXA_API int VEXA_CALL Set_COO_Group(int company_id, const char* name, int use_tyres, int change_wear_parts, int show_details, int use_wear_parts, int enable_export, int enable_package, int* group_id);
+VEXA_API int VEXA_CALL Set_COO_Group(int company_id, const char* name, int use_tyres,
+                                     int change_wear_parts, int show_details, int use_wear_parts,
+                                     int enable_export, int enable_package, int* group_id);
 
 /** Changes a group's flags. */
-VEXA_API int VEXA_CALL Upd_COO_Group(int group_id, int use_tyres, int change_wear_parts, int show_details, int use_wear_parts, int enable_export, int enable_package);
+VEXA_API int VEXA_CALL Upd_COO_Group(int group_id, int use_tyres, int change_wear_parts,
+                                     int show_details, int use_wear_parts, int enable_export,
+                                     int enable_package);
 
 /** Removes a group. Its users stay. */
 VEXA_API int VEXA_CALL Del_COO_Group(int group_id);
@@ -56,16 +66,20 @@ VEXA_API int VEXA_CALL Get_COO_Users(int group_id, char* buffer, int* length);
  * Finds a user of a company. Row: UserID, language, country, currency country, the group's six
  * flags, CompanyID, GroupID, user name, company name.
  */
-VEXA_API int VEXA_CALL Get_COO_User(const char* name, const char* company, char* buffer, int* length);
+VEXA_API int VEXA_CALL Get_COO_User(const char* name, const char* company, char* buffer,
+                                    int* length);
 
 /**
  * Adds a user, who works in the currency of `currency_country`. A name that the company has already
  * changes nothing, and gives that user's id, or 0 when the user is in another group.
  */
-VEXA_API int VEXA_CALL Set_COO_Users(int group_id, int company_id, const char* name, const char* language, const char* country, const char* currency_country, int* user_id);
+VEXA_API int VEXA_CALL Set_COO_Users(int group_id, int company_id, const char* name,
+                                     const char* language, const char* country,
+                                     const char* currency_country, int* user_id);
 
 /** Changes a user's language, country and currency. */
-VEXA_API int VEXA_CALL Upd_COO_Users(int user_id, const char* language, const char* country, const char* currency_country);
+VEXA_API int VEXA_CALL Upd_COO_Users(int user_id, const char* language, const char* country,
+                                     const char* currency_country);
 
 /** Removes a user, with the user's saved calculations and history. */
 VEXA_API int VEXA_CALL Del_COO_Users(int user_id);
@@ -76,7 +90,8 @@ VEXA_API int VEXA_CALL Del_COO_Users(int user_id);
  * Lists the rates whose country has a name in the language. Row: country, its name, rate with five
  * decimals.
  */
-VEXA_API int VEXA_CALL Get_COO_Currency(int company_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL Get_COO_Currency(int company_id, const char* language, char* buffer,
+                                        int* length);
 
 /** Sets the amount of a country's currency for one euro. Calculations take 0 as no rate. */
 VEXA_API int VEXA_CALL Set_COO_Currency(int company_id, const char* country, float rate);
@@ -99,7 +114,9 @@ VEXA_API int VEXA_CALL Get_COO_LT_Items(int company_id, char* buffer, int* lengt
  * Sets the interval of an item group for a make, range and type, where 0 and -1 stand for any. With
  * any for all three, `deleted` marks every row of the item group.
  */
-VEXA_API int VEXA_CALL Set_COO_LT_Items(int company_id, int item_group_id, int make_id, int range_id, int type_id, int km, int months, int deleted, float weighting);
+VEXA_API int VEXA_CALL Set_COO_LT_Items(int company_id, int item_group_id, int make_id,
+                                        int range_id, int type_id, int km, int months, int deleted,
+                                        float weighting);
 
 /** Removes all intervals of a company. */
 VEXA_API int VEXA_CALL Del_COO_LT_Items(int company_id);
@@ -108,7 +125,8 @@ VEXA_API int VEXA_CALL Del_COO_LT_Items(int company_id);
  * Removes one interval. With any for make, range and type, the item group's other rows are no
  * longer marked as deleted.
  */
-VEXA_API int VEXA_CALL Del_COO_LT_Items1(int company_id, int item_group_id, int make_id, int range_id, int type_id);
+VEXA_API int VEXA_CALL Del_COO_LT_Items1(int company_id, int item_group_id, int make_id,
+                                         int range_id, int type_id);
 
 /* ---- Packages: named sets of calculation settings ---- */
 
@@ -116,7 +134,8 @@ VEXA_API int VEXA_CALL Del_COO_LT_Items1(int company_id, int item_group_id, int 
 VEXA_API int VEXA_CALL Get_COO_Package(int company_id, char* buffer, int* length);
 
 /** Adds a package without settings, also when the name is in use. */
-VEXA_API int VEXA_CALL Set_COO_Package(int company_id, const char* name, const char* country, int* package_id);
+VEXA_API int VEXA_CALL Set_COO_Package(int company_id, const char* name, const char* country,
+                                       int* package_id);
 
 /** Removes a package with all its settings. */
 VEXA_API int VEXA_CALL Del_COO_Package(int package_id);
@@ -128,16 +147,21 @@ VEXA_API int VEXA_CALL Copy_COO_Package(int package_id, const char* name, int co
 VEXA_API int VEXA_CALL Get_COO_Pa_Setting(int package_id, char* buffer, int* length);
 
 /** Sets the general settings: surcharges, tax and rises. */
-VEXA_API int VEXA_CALL Set_COO_Pa_Setting(int package_id, float small_part_addition, float sales_tax, float wage_rise, float price_rise, float hard_work_condition, float soft_work_condition, float small_part_price);
+VEXA_API int VEXA_CALL Set_COO_Pa_Setting(int package_id, float small_part_addition,
+                                          float sales_tax, float wage_rise, float price_rise,
+                                          float hard_work_condition, float soft_work_condition,
+                                          float small_part_price);
 
 /** Removes the general settings. */
 VEXA_API int VEXA_CALL Del_COO_Pa_Setting(int package_id);
 
 /** Lists the prices of fuels and fluids. Row: ItemMpID, item text, MakeID, RangeID, price. */
-VEXA_API int VEXA_CALL Get_COO_Pa_FuelPrice(int package_id, const char* language, char* buffer, int* length);
+VEXA_API int VEXA_CALL Get_COO_Pa_FuelPrice(int package_id, const char* language, char* buffer,
+                                            int* length);
 
 /** Sets the price of a fuel or fluid for a make and range, where 0 stands for any. */
-VEXA_API int VEXA_CALL Set_COO_Pa_FuelPrice(int package_id, int item_id, int make_id, int range_id, float price);
+VEXA_API int VEXA_CALL Set_COO_Pa_FuelPrice(int package_id, int item_id, int make_id, int range_id,
+                                            float price);
 
 /** Removes an item's prices for all ranges of a make. */
 VEXA_API int VEXA_CALL Del_COO_Pa_FuelPrice(int package_id, int item_id, int make_id);
@@ -146,7 +170,8 @@ VEXA_API int VEXA_CALL Del_COO_Pa_FuelPrice(int package_id, int item_id, int mak
 VEXA_API int VEXA_CALL Del_COO_Pa_FuelPrice1(int package_id);
 
 /** Removes an item's price for one make and range. */
-VEXA_API int VEXA_CALL Del_COO_Pa_FuelPrice2(int package_id, int item_id, int make_id, int range_id);
+VEXA_API int VEXA_CALL Del_COO_Pa_FuelPrice2(int package_id, int item_id, int make_id,
+                                             int range_id);
 
 /** Lists the terms by make. Row: MakeID, RangeID, work cost, part discount, interval addition. */
 VEXA_API int VEXA_CALL Get_COO_Pa_MakeSetting(int package_id, char* buffer, int* length);
@@ -155,7 +180,9 @@ VEXA_API int VEXA_CALL Get_COO_Pa_MakeSetting(int package_id, char* buffer, int*
  * Sets the terms for a make and range, where 0 stands for any. A work cost or part discount of -1
  * leaves that value to a less specific row.
  */
-VEXA_API int VEXA_CALL Set_COO_Pa_MakeSetting(int package_id, int make_id, int range_id, float work_cost, float part_discount, float interval_addition);
+VEXA_API int VEXA_CALL Set_COO_Pa_MakeSetting(int package_id, int make_id, int range_id,
+                                              float work_cost, float part_discount,
+                                              float interval_addition);
 
 /** Removes the terms for all ranges of a make. */
 VEXA_API int VEXA_CALL Del_COO_Pa_MakeSetting(int package_id, int make_id);
@@ -173,7 +200,10 @@ VEXA_API int VEXA_CALL Del_COO_Pa_MakeSetting2(int package_id, int make_id, int 
 VEXA_API int VEXA_CALL Get_COO_Pa_Intervall(int package_id, char* buffer, int* length);
 
 /** Adds a service with a fixed price. Every call adds one. */
-VEXA_API int VEXA_CALL Set_COO_Pa_Intervall(int package_id, int km, int months, int km_min, int months_min, int km_max, int months_max, const char* description, float price, float addition, const char* condition, int order_tag, int single_use);
+VEXA_API int VEXA_CALL Set_COO_Pa_Intervall(int package_id, int km, int months, int km_min,
+                                            int months_min, int km_max, int months_max,
+                                            const char* description, float price, float addition,
+                                            const char* condition, int order_tag, int single_use);
 
 /** Removes one of the package's services. */
 VEXA_API int VEXA_CALL Del_COO_Pa_Intervall(int package_id, int interval_id);
@@ -185,7 +215,10 @@ VEXA_API int VEXA_CALL Del_COO_Pa_Intervall1(int package_id);
 VEXA_API int VEXA_CALL Get_COO_Pa_TyreSetting(int package_id, char* buffer, int* length);
 
 /** Sets the tyre settings. The discount and the two shares are percentages. */
-VEXA_API int VEXA_CALL Set_COO_Pa_TyreSetting(int package_id, float labour_cost, float small_parts, float storage_cost, float discount, float summer_share, float winter_share, int tyre_make_id);
+VEXA_API int VEXA_CALL Set_COO_Pa_TyreSetting(int package_id, float labour_cost, float small_parts,
+                                              float storage_cost, float discount,
+                                              float summer_share, float winter_share,
+                                              int tyre_make_id);
 
 /** Removes the tyre settings. */
 VEXA_API int VEXA_CALL Del_COO_Pa_TyreSetting(int package_id);
@@ -199,13 +232,16 @@ VEXA_API int VEXA_CALL Del_COO_Pa_TyreSetting(int package_id);
 VEXA_API int VEXA_CALL Get_COO_Calculation(int user_id, int calc_id, char* buffer, int* length);
 
 /** Saves the vehicle and choices of a calculation. Every call adds one, with an id of its own. */
-VEXA_API int VEXA_CALL Set_COO_Calculation(int user_id, int type_id, int coo_group, int body_id, const char* country, const char* vehicle_calc_id, const char* session_id, int* calc_id);
+VEXA_API int VEXA_CALL Set_COO_Calculation(int user_id, int type_id, int coo_group, int body_id,
+                                           const char* country, const char* vehicle_calc_id,
+                                           const char* session_id, int* calc_id);
 
 /** Lists the saved parts. Row: PartPriceID, ItemMpID, selected, price. */
 VEXA_API int VEXA_CALL Get_COO_Calc_PartPrices(int calc_id, char* buffer, int* length);
 
 /** Saves a part for an item. The item's other parts lose their selection in any case. */
-VEXA_API int VEXA_CALL Set_COO_Calc_PartPrices(int calc_id, int part_price_id, int item_id, int selected, float price);
+VEXA_API int VEXA_CALL Set_COO_Calc_PartPrices(int calc_id, int part_price_id, int item_id,
+                                               int selected, float price);
 
 /** Removes a saved part, for all items. */
 VEXA_API int VEXA_CALL Del_COO_Calc_PartPrices(int calc_id, int part_price_id);
@@ -217,7 +253,8 @@ VEXA_API int VEXA_CALL Get_COO_Calc_TyrePrices(int calc_id, char* buffer, int* l
  * Saves a tyre in place of its rows of this season and of season 0. When `selected` is 1, the
  * item's other tyres of these two seasons lose their selection.
  */
-VEXA_API int VEXA_CALL Set_COO_Calc_TyrePrices(int calc_id, int tyre_id, int season_id, int item_id, int selected, float price);
+VEXA_API int VEXA_CALL Set_COO_Calc_TyrePrices(int calc_id, int tyre_id, int season_id, int item_id,
+                                               int selected, float price);
 
 /** Removes a saved tyre, for this season only. */
 VEXA_API int VEXA_CALL Del_COO_Calc_TyrePrices(int calc_id, int tyre_id, int season_id);
@@ -229,7 +266,10 @@ VEXA_API int VEXA_CALL Get_COO_Calc_Intervall(int calc_id, char* buffer, int* le
  * Saves the interval and time of a work, and marks the other saved works of its item and kind of
  * repair as deleted.
  */
-VEXA_API int VEXA_CALL Set_COO_Calc_Intervall(int calc_id, int work_id, int item_id, int kor_id, int km, int months, int km_min, int months_min, int km_max, int months_max, float work_time, int deleted);
+VEXA_API int VEXA_CALL Set_COO_Calc_Intervall(int calc_id, int work_id, int item_id, int kor_id,
+                                              int km, int months, int km_min, int months_min,
+                                              int km_max, int months_max, float work_time,
+                                              int deleted);
 
 /** Removes the saved interval of a work. */
 VEXA_API int VEXA_CALL Del_COO_Calc_Intervall(int calc_id, int work_id);
@@ -241,7 +281,9 @@ VEXA_API int VEXA_CALL Del_COO_Calc_Intervall(int calc_id, int work_id);
 VEXA_API int VEXA_CALL Get_COO_Calc_ServiceFlat(int calc_id, char* buffer, int* length);
 
 /** Sets a flat rate, which takes the place of all services in the calculation. */
-VEXA_API int VEXA_CALL Set_COO_Calc_ServiceFlat(int calc_id, float price, int single_use, int km, int months, int km_min, int months_min, int km_max, int months_max);
+VEXA_API int VEXA_CALL Set_COO_Calc_ServiceFlat(int calc_id, float price, int single_use, int km,
+                                                int months, int km_min, int months_min, int km_max,
+                                                int months_max);
 
 /** Removes the flat rate. */
 VEXA_API int VEXA_CALL Del_COO_Calc_ServiceFlat(int calc_id);
@@ -266,7 +308,8 @@ VEXA_API int VEXA_CALL Has_COO_History(int user_id, int* has_history);
  * what is no date; a database file takes "2012-03-05T14:30:07", "2012-03-05 14:30:07" and
  * "05.03.2012 14:30:07", each also without its time.
  */
-VEXA_API int VEXA_CALL Set_COO_History(int user_id, const char* name, const char* save_date, const char* data, int* history_id);
+VEXA_API int VEXA_CALL Set_COO_History(int user_id, const char* name, const char* save_date,
+                                       const char* data, int* history_id);
 
 /** Removes an entry. */
 VEXA_API int VEXA_CALL Del_COO_History(int history_id);
@@ -307,7 +350,8 @@ VEXA_API int VEXA_CALL DeL_COO_CalcState(const char* result_id);
 VEXA_API int VEXA_CALL Get_COO_CalcState(const char* result_id, char* buffer, int* length);
 
 /** Reads a state from the database on every call. Without one, the five numbers are untouched. */
-VEXA_API int VEXA_CALL Get_COO_CalcState1(const char* result_id, int* max_position, int* position, int* type, int* has_result, int* failed);
+VEXA_API int VEXA_CALL Get_COO_CalcState1(const char* result_id, int* max_position, int* position,
+                                          int* type, int* has_result, int* failed);
 
 /**
  * Gives the stored result text, or status 6001 when there is none. `*length` changes only with

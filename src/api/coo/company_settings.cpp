@@ -9,9 +9,10 @@ using namespace vexa;
 
 int Get_COO_Currency(int company_id, const char* language, char* buffer, int* length) {
   return Call("Get_COO_Currency(%d;%s)", company_id, language).Text(buffer, length, [&] {
-    return ListStore(Get_COO_Currency_Query(company_id, language), [](RowWriter& rows, const Row& row) {
-      rows.Add(row.Text(0), DecryptText(row.View(1)), Fixed{row.Float(2), 5});
-    });
+    return ListStore(Get_COO_Currency_Query(company_id, language),
+                     [](RowWriter& rows, const Row& row) {
+                       rows.Add(row.Text(0), DecryptText(row.View(1)), Fixed{row.Float(2), 5});
+                     });
   });
 }
 
@@ -37,7 +38,8 @@ int Get_COO_LT_Items(int company_id, char* buffer, int* length) {
   });
 }
 
-int Set_COO_LT_Items(int company_id, int item_group_id, int make_id, int range_id, int type_id, int km, int months, int deleted, float weighting) {
+int Set_COO_LT_Items(int company_id, int item_group_id, int make_id, int range_id, int type_id,
+                     int km, int months, int deleted, float weighting) {
   const CompanyItemKey key{company_id, item_group_id, make_id, range_id, type_id};
   return Call("Set_COO_LT_Items").Write([&] {
     WriteStore(Set_COO_Lt_Items_Query_Query(key, {km, months, deleted, weighting}));
