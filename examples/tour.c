@@ -68,6 +68,16 @@ static void DescribeData(void) {
   printf("\n");
 }
 
+/* The time of a work, and the works that make it up. The first of those is the work itself. */
+static void TimeWork(int type_id) {
+  const int timing_belt = 110, renew = 7;
+  CHECK(GetLtItems(type_id, 0, timing_belt, renew, kLanguage, "DE", INTO_RESULT));
+  printf("%s: %s h\n", Field(0, 2), Field(0, 1));
+  const int work_id = atoi(Field(0, 0));
+  CHECK(GetLtExclusive(type_id, 0, work_id, kLanguage, "DE", INTO_RESULT));
+  for (int row = 0; row < RowCount(); ++row) printf("  %s h %s\n", Field(row, 1), Field(row, 2));
+}
+
 /* The hours that the charged lines of a calculation add up to. */
 static double HoursOfJob(int type_id, const int* works, int count, int full_calc) {
   double hours = 0;
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
   output_folder = argv[2];
   Connect(argv[1]);
   DescribeData();
+  TimeWork(1001);
   PriceJob(1001);
   return EXIT_SUCCESS;
 }
