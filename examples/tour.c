@@ -104,6 +104,26 @@ static void PriceJob(int type_id) {
          hours * hourly_rate + parts);
 }
 
+/* A file in the output folder. The text lasts until the next call. */
+static const char* OutputPath(const char* name) {
+  static char path[1024];
+  snprintf(path, sizeof path, "%s/%s", output_folder, name);
+  return path;
+}
+
+static void WriteServicePages(void) {
+  enum { kCar = 1001, kInspection = -35, kEngineData = 2200 };
+  static const int add_ons[] = {-38, -39, -40};
+  CHECK(SetImageInDB(1));
+  CHECK(GetImage("SelectBox.gif", OutputPath("SelectBox.gif")));
+  CHECK(GetMdManual(kInspection, add_ons, 3, kLanguage, INTO_RESULT));
+  CHECK(GetMdManualHtml(kInspection, add_ons, 3, 1, kLanguage, OutputPath("service_plan.html")));
+  printf("Service plan of %d steps: %s\n", RowCount(), OutputPath("service_plan.html"));
+  CHECK(GetAdHtmlInt(kCar, kEngineData, kLanguage, OutputPath("adjustment_data.html"),
+                     output_folder, "./", 1, "DE"));
+  printf("Adjustment data of the engine: %s\n", OutputPath("adjustment_data.html"));
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: tour <sample folder> <output folder>\n");
@@ -114,5 +134,6 @@ int main(int argc, char** argv) {
   DescribeData();
   TimeWork(1001);
   PriceJob(1001);
+  WriteServicePages();
   return EXIT_SUCCESS;
 }

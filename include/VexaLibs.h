@@ -34,13 +34,16 @@
 #ifndef VEXALIBS_H
 #define VEXALIBS_H
 
+#include "VexaLibs/adjustment.h"
 #include "VexaLibs/coo_store.h"
 #include "VexaLibs/coo_tyres.h"
 #include "VexaLibs/core.h"
+#include "VexaLibs/diagnostics.h"
 #include "VexaLibs/labourtime.h"
 #include "VexaLibs/maintenance_times.h"
 #include "VexaLibs/part_info.h"
 #include "VexaLibs/parts.h"
+#include "VexaLibs/service_plans.h"
 #include "VexaLibs/tyres.h"
 #include "VexaLibs/work_calc.h"
 

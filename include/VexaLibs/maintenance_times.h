@@ -97,4 +97,14 @@ VEXA_API int VEXA_CALL GetMdExclQuals1Ex(int type_id, int body_id, int item_id, 
 VEXA_API int VEXA_CALL GetMdExclQuals2(int type_id, int body_id, const char* language,
                                        const char* country, char* buffer, int* length);
 
+/**
+ * Lists the bodies that make a difference to the type's services: those of the service works and of
+ * what these include and exclude. Row: BodyQualColID, text. Without any, the one row is body 0.
+ */
+VEXA_API int VEXA_CALL GetMdBodiesInt(int type_id, const char* language, const char* country,
+                                      char* buffer, int* length);
+
+/** GetMdBodiesInt for "DE". */
+VEXA_API int VEXA_CALL GetMdBodies(int type_id, const char* language, char* buffer, int* length);
+
 #endif

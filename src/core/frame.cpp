@@ -130,6 +130,11 @@ Call& Call::FailsWith(int status) noexcept {
 
 Call& Call::DropsHeldResult() noexcept {
   drops_held_result_ = true;
+  return IgnoresHeldResult();
+}
+
+Call& Call::IgnoresHeldResult() noexcept {
+  uses_held_result_ = false;
   return *this;
 }
 
@@ -178,7 +183,7 @@ int Call::Texts(std::initializer_list<Buffer> buffers, FunctionRef<Answer()> com
       CallKey::Require(buffer.length);
       if (*buffer.length > 0) CallKey::Require(buffer.data);
     }
-    if (drops_held_result_) return CopyToBuffers(compute(), buffers);
+    if (!uses_held_result_) return CopyToBuffers(compute(), buffers);
 
     const auto [held, writes] = g_ResultCache.Lookup();
     if (held && held->key == key_.bytes() && Fits(held->answer, buffers))

@@ -106,6 +106,9 @@ class [[nodiscard]] Call {
   // The call neither serves nor keeps a held result, and ends the one there is.
   Call& DropsHeldResult() noexcept;
 
+  // The call neither serves nor keeps a held result, and leaves the one there is.
+  Call& IgnoresHeldResult() noexcept;
+
   // Each of the following runs the call and gives its status.
 
   // Serves the held result, or computes, holds and copies a new one.
@@ -129,6 +132,7 @@ class [[nodiscard]] Call {
   bool needs_initialisation_ = true;
   bool needs_connection_ = true;
   bool bad_id_ = false;
+  bool uses_held_result_ = true;
   bool drops_held_result_ = false;
   int failure_status_ = VEXA_FAILED;
 };

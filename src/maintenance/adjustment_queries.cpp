@@ -93,18 +93,20 @@ Sql JoinSubGroup(std::string_view language) {
                   EncryptText(language));
 }
 
-// Whether the element `c` lies in the container.
-Sql LiesIn(ContentContainer container, int id) {
-  switch (container) {
-    case ContentContainer::kManual:
-      return Fragment("c.BlockID IN (SELECT BlockID FROM TB_TM_Panels WHERE ManualID = {})", id);
-    case ContentContainer::kTable:
-      return Fragment("c.BlockID IN (SELECT BlockID FROM TB_TM_TableContent WHERE TableID = {})",
-                      id);
-    case ContentContainer::kBlock:
-      break;
-  }
-  return Fragment("c.BlockID = {}", id);
+// The elements `c` of the container, joined to the entries `ad` of the items that they cite.
+Sql CitationsIn(ContentContainer container, int id) {
+  const Sql entries =
+      Fragment("INNER JOIN TB_AD_AD AS ad ON c.ContentID = ad.ItemMpID AND c.KindOfContentID = {}",
+               kAdjustmentContent);
+  if (container == ContentContainer::kBlock)
+    return Fragment("TB_TM_BlockContent AS c {} AND c.BlockID = {}", entries, id);
+
+  const bool is_manual = container == ContentContainer::kManual;
+  return Fragment(R"({table} AS p
+        INNER JOIN TB_TM_BlockContent AS c ON p.BlockID = c.BlockID AND p.{key} = {id}
+        {entries})",
+                  is_manual ? "TB_TM_Panels"_sql : "TB_TM_TableContent"_sql,
+                  is_manual ? "ManualID"_sql : "TableID"_sql, id, entries);
 }
 
 }  // namespace
@@ -206,15 +208,12 @@ Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, in
   }
   return MakeQuery("GetAdTextForManualQuery", R"(
       SELECT DISTINCT {columns}, ad.ItemMpID {link_columns}, ad.QualColID, tv.SortNr
-      FROM TB_TM_BlockContent AS c
-        INNER JOIN TB_AD_AD AS ad ON c.ContentID = ad.ItemMpID AND c.KindOfContentID = {kind}
-        {values} {texts} {qualifier} {link_joins}
-      WHERE {shown} AND {container}
+      FROM {citations} {values} {texts} {qualifier} {link_joins}
+      WHERE {shown}
       ORDER BY ad.ItemMpID, tv.SortNr, ad.QualColID)",
-                   ValueTextColumns(), link_columns, kAdjustmentContent,
+                   ValueTextColumns(), link_columns, CitationsIn(container, id),
                    JoinValues(scope.country_id), JoinValueTexts(scope.language),
-                   JoinQualifier(scope.language), link_joins, IsShown(scope),
-                   LiesIn(container, id));
+                   JoinQualifier(scope.language), link_joins, IsShown(scope));
 }
 
 Sql JoinValueRestriction(int country_id) {
