@@ -19,6 +19,11 @@ std::runtime_error InputError(fmt::format_string<const Args&...> format, const A
   return std::runtime_error(Format(format, args...));
 }
 
+// On Windows a path gives its text in UTF-8, but takes plain chars for Latin-1.
+inline std::filesystem::path PathOf(std::string_view utf8) {
+  return std::u8string(utf8.begin(), utf8.end());
+}
+
 inline std::string ReadInput(const std::filesystem::path& file) {
   std::optional<std::string> bytes = ReadWholeFile(PathFromUtf8(file.string()));
   if (!bytes) throw InputError("cannot read {}", file.string());

@@ -81,7 +81,7 @@ class RowReader {
   std::string BytesOf(const Field& field) const {
     const std::string_view text = field.text;
     if (!field.quoted && text.starts_with("0x")) return ParseHex(text.substr(2));
-    if (!field.quoted && text.starts_with('<')) return ReadInput(folder_ / text.substr(1));
+    if (!field.quoted && text.starts_with('<')) return ReadInput(folder_ / PathOf(text.substr(1)));
     return field.text;
   }
 
@@ -150,7 +150,7 @@ std::vector<fs::path> FilesOf(Source source, const fs::path& folder, std::string
 }
 
 void RemoveDatabase(const fs::path& file) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fs::path(file) += suffix);
 }
 
 Loader::Loader(const fs::path& schema_folder, std::string data_key)

@@ -28,7 +28,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
     } else if (arguments[i].starts_with('-')) {
       return std::nullopt;
     } else {
-      folders.emplace_back(PathToUtf8(arguments[i]));
+      folders.push_back(PathOf(PathToUtf8(arguments[i])));
     }
   }
   if (folders.size() < 2 || folders.size() > 3) return std::nullopt;

@@ -1,7 +1,7 @@
 /* Runs the code that only Windows executes: its code pages, its paths and its ODBC.
  *
- * windows_host <SQLite ODBC driver>, in a folder with a dat.db made from data/, under the ANSI code
- * page 1252. */
+ * windows_host <SQLite ODBC driver>, under the ANSI code page 1252, beside a FOLDER in which
+ * vexa-mkdb has made the databases from data/. */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
@@ -57,7 +57,6 @@ static void CheckCodePages(void) {
 }
 
 static void CheckPaths(void) {
-  CHECK(CreateDirectoryW(WIDE_FOLDER, NULL) && CopyFileW(L"dat.db", WIDE_FOLDER L"\\dat.db", TRUE));
   CHECK(SetConnection("engine=sqlite;file=" FOLDER "\\dat.db") == 0);
   CHECK(GetImage("bytes.png", FOLDER "/a.png") == 0 && HoldsTheImage(WIDE_FOLDER L"\\a.png"));
   CHECK(GetImage("bytes.png", FOLDER "\\missing\\a.png") == 2);
@@ -76,6 +75,7 @@ static void CheckOdbc(const char* driver) {
   int length = sizeof message;
   CHECK(SetConnectionEx2("Driver=missing", "", "", message, &length) == 10 && message[0] != 0);
 
+  CHECK(CopyFileW(WIDE_FOLDER L"\\dat.db", L"dat.db", TRUE));
   char text[1024];
   snprintf(text, sizeof text, "Driver=%s;Database=dat.db;NoCreat=1", driver);
   CHECK(SetConnection(text) == 0);
