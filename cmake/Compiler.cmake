@@ -24,6 +24,11 @@ if(VEXA_WERROR)
   add_compile_options(-Werror)
 endif()
 
+if(VEXA_SANITIZE)
+  add_compile_options(-fsanitize=${VEXA_SANITIZE} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VEXA_SANITIZE})
+endif()
+
 # Every platform must print the same cents: no fused multiply-add, no x87 excess precision.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|X86)$")

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
+# Where the tests note one statement of each shape that the library sends.
+statement_log=$PWD/build/statements.log
+
 fail() {
   echo "$0: $*" >&2
   exit 1
@@ -44,6 +47,12 @@ need_packages() {
 need_build_packages() {
   need_packages g++ cmake ninja-build libfmt-dev libsqlite3-dev unixodbc-dev "$@"
 }
+
+need_test_packages() {
+  need_build_packages libgtest-dev libgmock-dev libexpat1-dev libsqliteodbc locales sqlite3 "$@"
+}
+
+need_sanitizer_packages() { need_test_packages clang-16 libclang-rt-16-dev llvm-16 "$@"; }
 
 # configure <preset> [cmake options]. In CI a warning is an error.
 configure() {

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace vexa {
-
-// The arguments of a row list's fill. A list is read again only for another key.
-struct TbRowKey {
-  std::array<int, 5> numbers{};
-  std::string text;
-  int variant = 0;
-
-  bool operator==(const TbRowKey&) const = default;
-};
 
 // Rows that only their list changes.
 template <typename Item>

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 
 #include "core/state.h"
+#include "dataaccess/embedded/shape.h"
 #include "loader.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -22,6 +24,20 @@ constexpr Source kSources[] = {Source::kDat, Source::kWiring, Source::kPpdb, Sou
 std::mutex g_log_lock;
 std::vector<std::string> g_statements;
 std::atomic<int> g_statements_until_failure = -1;
+
+// Adds the first statement of each shape to the file that VEXA_STATEMENT_LOG names.
+void LogShape(std::string_view sql) {
+  static const char* const path = std::getenv("VEXA_STATEMENT_LOG");
+  static std::set<std::string> shapes;
+  if (path == nullptr) return;
+  const std::lock_guard lock(g_log_lock);
+  if (!shapes.insert(embedded::Shape(sql).text()).second) return;
+  // Unbuffered and in one piece, since other test programs write there too.
+  std::ofstream log;
+  log.rdbuf()->pubsetbuf(nullptr, 0);
+  log.open(path, std::ios::app);
+  log << std::string(sql) + '\0';
+}
 
 // Notes statements, fails one on request, and shows why the database refused one.
 class WatchedConnection : public Connection {
@@ -40,7 +56,9 @@ class WatchedConnection : public Connection {
     if (g_statements_until_failure >= 0 && g_statements_until_failure-- == 0)
       throw CVexaException(VEXA_DB_STATEMENT_FAILED, "failed on request");
     try {
-      return (*real_.*run)(sql);
+      RecordSet rows = (*real_.*run)(sql);
+      LogShape(sql);
+      return rows;
     } catch (const CVexaException& failure) {
       std::cerr << failure.what() << " in:\n" << sql.substr(0, 4000) << '\n';
       throw;
