@@ -46,4 +46,13 @@ Sql JoinAddInfoText(const Sql& name, std::string_view language) {
                   name, AddInfoTextId(name), language);
 }
 
+Sql IsSoldIn(const Sql& type_id, int country_id) {
+  return Fragment(R"((
+        NOT EXISTS (SELECT * FROM TB_TreeRestriction AS sold
+                    WHERE sold.TypeID = {type} AND (sold.Exclude = 0 OR sold.CountryID = {country}))
+        OR EXISTS (SELECT * FROM TB_TreeRestriction AS sold
+                   WHERE sold.TypeID = {type} AND sold.Exclude = 0 AND sold.CountryID = {country})))",
+                  type_id, country_id);
+}
+
 }  // namespace vexa

@@ -42,4 +42,7 @@ Sql AddInfoTextId(const Sql& name);
 // An outer join of that value's text in the language or the neutral one, as <name>Text.
 Sql JoinAddInfoText(const Sql& name, std::string_view language);
 
+// A condition: no restriction hides the type in the country.
+Sql IsSoldIn(const Sql& type_id, int country_id);
+
 }  // namespace vexa

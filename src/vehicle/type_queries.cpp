@@ -100,14 +100,9 @@ Sql GetVtRangeIDByTypeID(int type_id) {
 }
 
 Sql GetModuleFlagQuery(const Sql& flag, int type_id, int country_id) {
-  return MakeQuery("GetModuleFlagQuery", R"(
-      SELECT d.{flag}
-      FROM TB_Vehicle_Data AS d
-        LEFT OUTER JOIN TB_TreeRestriction AS r ON d.Type_ID = r.TypeID
-          AND ((r.CountryID = {country} AND r.Exclude = 1) OR r.Exclude = 0)
-      WHERE d.Type_ID = {type}
-        AND (r.TypeID IS NULL OR (r.CountryID = {country} AND r.Exclude = 0)))",
-                   flag, country_id, type_id);
+  return MakeQuery("GetModuleFlagQuery",
+                   "SELECT d.{} FROM TB_Vehicle_Data AS d WHERE d.Type_ID = {} AND {}", flag,
+                   type_id, IsSoldIn("d.Type_ID"_sql, country_id));
 }
 
 }  // namespace vexa
