@@ -35,6 +35,7 @@
 #define VEXALIBS_H
 
 #include "VexaLibs/adjustment.h"
+#include "VexaLibs/coo_calculation.h"
 #include "VexaLibs/coo_lists.h"
 #include "VexaLibs/coo_store.h"
 #include "VexaLibs/coo_tyres.h"

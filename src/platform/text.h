@@ -16,6 +16,11 @@ std::string ToLower(std::string_view text);
 // Compares without regard to the case of ASCII letters: for names and keywords.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// The empty text is contained in every text.
+inline bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
 // These remove white space.
 std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
