@@ -74,6 +74,84 @@ VEXA_API int VEXA_CALL Get_COO_IntervalForTypeAndWork(int type_id, int work_id, 
                                                       const char* country, char* buffer,
                                                       int* length);
 
+/*
+ * The plan behind a calculation. A period that ends at 0 kilometres or 0 months gives an empty
+ * result. The WorkID of a service is negative, and the kind of a work is "ServiceSubGroup",
+ * "AdditionalSubGroup", "WearPartGroup" or "TyreInfo".
+ */
+
+/**
+ * Lists the services and wear parts that have an interval or a minimum. Unless `skip_company` is
+ * set, the company's items, the intervals saved with the calculation and the package's interval
+ * addition apply. With `interpolate`, an interval that is still running counts with the part that
+ * has passed. Row: position, text, km and month interval, km and month minimum, km and month
+ * maximum, times due (weighted), hours each time, hours in all, kind, WorkID, an empty field, 1
+ * each for saved kilometres, months and hours, ItemMpID, KorID, 1 with the company's interval, 1
+ * when a calculation leaves the work out.
+ */
+VEXA_API int VEXA_CALL Get_COO_WorkStepsList(int type_id, int schedule_id, int body_id,
+                                             const char* country, const char* language, int end_km,
+                                             int start_km, int end_month, int start_month,
+                                             int skip_company, int interpolate, int calc_id,
+                                             int package_id, int company_id, char* buffer,
+                                             int* length);
+
+/**
+ * Lists, by mileage, the works that fall due from new, by the vehicle data alone. A work with a
+ * maximum is listed up to that, even beyond the period. `without_wear_parts` keeps the tyres, and
+ * `reserved` is not used. Row: kilometres, month, WorkID, kind.
+ */
+VEXA_API int VEXA_CALL Get_COO_IntervallWorkList(int type_id, int schedule_id, int body_id,
+                                                 int reserved, const char* country,
+                                                 const char* language, int end_km, int end_month,
+                                                 int without_wear_parts, int without_tyres,
+                                                 char* buffer, int* length);
+
+/**
+ * The same with every variant of a wear part, and with those that another work displaces. Row:
+ * kilometres, month, WorkID, kind, ItemMpID, KorID, QualColID.
+ */
+VEXA_API int VEXA_CALL Get_COO_IntervallHistory(int type_id, int schedule_id, int body_id,
+                                                int reserved, const char* country,
+                                                const char* language, int end_km, int end_month,
+                                                int without_wear_parts, int without_tyres,
+                                                char* buffer, int* length);
+
+/**
+ * Lists every variant of the parts and fluids that one work needs, but no tyres. `factor` says how
+ * often the work falls due. The package's fluid prices and the prices and choices saved with the
+ * calculation hold unless `ignore_stored` is set. Row: variant text, part number, text, quantity,
+ * factor, price, cost, 1 on the variant that is charged, PartID, ItemMpID, 1 with a saved price,
+ * the variant's QualColID, 1 with the package's price.
+ */
+VEXA_API int VEXA_CALL Get_COO_Parts(int type_id, int schedule_id, int body_id, const char* country,
+                                     const char* language, int work_id, float factor,
+                                     int ignore_stored, int calc_id, int package_id, char* buffer,
+                                     int* length);
+
+/* The job comparison: the vehicle data as it stands, without any customer's settings */
+
+/**
+ * Lists every service and wear part; one without a labour time has no texts and the WorkID 0. Row:
+ * text, position, ItemMpID, KorID, QualColID, WorkID, hours, km interval, minimum and maximum,
+ * month interval, minimum and maximum, condition, 1 when due only once, 1 for a service, sort code,
+ * hourly wage.
+ */
+VEXA_API int VEXA_CALL Get_COO_JobCompareWorks(int type_id, int schedule_id, int body_id,
+                                               const char* country, const char* language,
+                                               char* buffer, int* length);
+
+/**
+ * Lists what those works need: the tyres that each axle can carry, then every part with each of its
+ * fill amounts. An item that several works need comes once. Row: text, the needed ItemMpID, WorkID,
+ * the part's own ItemMpID, quantity, price, price of the set, 1 for a fluid, 1 for a tyre, 1 for a
+ * service's part, part number, price date, supplier, the part's QualColID, the fill amount's
+ * QualColID, sort code.
+ */
+VEXA_API int VEXA_CALL Get_COO_JobCompareParts(int type_id, int schedule_id, int body_id,
+                                               const char* country, const char* language,
+                                               char* buffer, int* length);
+
 /* The calculation log */
 
 /** Writes two values, rounded to whole numbers, into a log row. An unexpected failure gives 6. */

@@ -7,6 +7,7 @@
 #include "core/lookups.h"
 #include "core/state.h"
 #include "parts/part_queries.h"
+#include "platform/text.h"
 
 using namespace vexa;
 
@@ -79,7 +80,7 @@ int Get_COO_IntervalForTypeAndWork(int type_id, int work_id, int schedule_id, co
   return Call("Get_COO_IntervalForTypeAndItemMp(%d;%d;%d;%s)", type_id, work_id, schedule_id,
               country)
       .Text(buffer, length, [&] {
-        return FormatCooIntervals(GetCOOIntervalForTypeAndWork(std::abs(work_id), schedule_id,
+        return FormatCooIntervals(GetCOOIntervalForTypeAndWork(AbsoluteId(work_id), schedule_id,
                                                                GetCountryId(country), type_id));
       });
 }
