@@ -1,5 +1,7 @@
 /* A host that goes from a VIN to a running cost. Usage: tour <sample folder> <output folder> */
 #include <VexaLibs.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -124,6 +126,53 @@ static void WriteServicePages(void) {
   printf("Adjustment data of the engine: %s\n", OutputPath("adjustment_data.html"));
 }
 
+static const char* const kRun = "tour";
+
+/* Follows a calculation's progress, as a progress bar would, until it has ended or failed. */
+static void* WatchProgress(void* steps_seen) {
+  int steps, position, type, has_result, failed;
+  do {
+    sched_yield(); /* A real host would sleep between two looks. */
+    CHECK(Get_COO_CalcState1(kRun, &steps, &position, &type, &has_result, &failed));
+  } while (!failed && (steps == 0 || position < steps));
+  *(int*)steps_seen = position;
+  return NULL;
+}
+
+/* The total of the bill's line at a position of its layout. */
+static double BillLine(int position) {
+  for (int row = 0; row < RowCount(); ++row) {
+    if (atoi(Field(row, 10)) == position) return atof(Field(row, 3));
+  }
+  return 0;
+}
+
+static void CalculateRunningCost(int type_id) {
+  enum {
+    kFixedSchedule = 30,
+    kHatchback = 10,
+    kKm = 120000,
+    kMonths = 48,
+    kPackage = 1,
+    kCompany = 1
+  };
+  pthread_t watcher;
+  int steps = 0;
+  CHECK(DeL_COO_CalcState(kRun));
+  CHECK(Set_COO_CalcState(kRun));
+  CHECK(pthread_create(&watcher, NULL, WatchProgress, &steps));
+  CHECK(Get_COO_SingleCalculation(type_id, kFixedSchedule, kHatchback, "DE", kLanguage, kKm, 0,
+                                  kMonths, 0, 0, 0, 0, kPackage, kCompany, 0, 0, "DE", kRun, 1,
+                                  NULL, 0, VEXA_WAGE_OF_PACKAGE, INTO_RESULT, 0));
+  CHECK(pthread_join(watcher, NULL));
+  CHECK(DeL_COO_CalcState(kRun));
+  printf("Running cost over %d km and %d months, followed to step %d from a second thread\n", kKm,
+         kMonths, steps);
+  printf("  service %.2f, tyres %.2f, wear %.2f, additions %.2f, tax %.2f\n", BillLine(10),
+         BillLine(18), BillLine(25), BillLine(9000), BillLine(9997));
+  printf("  total %.2f EUR, or %.4f a kilometre\n", BillLine(9998), BillLine(9999));
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: tour <sample folder> <output folder>\n");
@@ -135,5 +184,6 @@ int main(int argc, char** argv) {
   TimeWork(1001);
   PriceJob(1001);
   WriteServicePages();
+  CalculateRunningCost(1001);
   return EXIT_SUCCESS;
 }

@@ -1,0 +1,225 @@
+#include "coo/small_car.h"
+
+namespace vexa {
+namespace {
+
+class CalculationStagesTest : public SmallCarTest {
+ protected:
+  // A schedule of these rows of TB_COO_Service, each of which begins with its id.
+  void GivenSchedule(int id, std::string_view columns, const std::vector<std::string>& services,
+                     char gearbox = 'M') {
+    std::string rows = Format(R"(
+        [TB_COO_COO] COOID
+        {0}
+        [TB_COO_COOType] TypeID | QualColID | COOID
+        1 | {0} | {0}
+        [TB_COO_COOGearbox] COOID | GearboxCode
+        {0} | {1})",
+                              id, gearbox);
+    for (const std::string& service : services) {
+      Append(rows, "\n[TB_COO_Service KorID=4] ServiceID | {}\n{}", columns, service);
+      Append(rows, "\n[TB_COO_COOService] COOID | ServiceID\n{} | {}", id, ToInt(service));
+    }
+    Given(rows);
+  }
+};
+
+// 60,000 km in 36 months, unless a case says otherwise.
+TEST_F(CalculationStagesTest, HowOftenAServiceFallsDue) {
+  const struct {
+    const char* interval;
+    Single call;
+    const char* count;
+  } cases[] = {
+      // Whichever comes first, the kilometres or the months.
+      {"20000 | 24 | 0 | 0 | 0 | 0 |", {}, "3.00"},
+      {"50000 | 9 | 0 | 0 | 0 | 0 |", {}, "4.00"},
+      // 20000 / 12 is cut to 1666, just below the vehicle's 1666.6.
+      {"20000 | 12 | 0 | 0 | 0 | 0 |",
+       {.end_km = 16666, .end_month = 10, .interpolate = 1},
+       "0.83"},
+      // Limits on either axis.
+      {"10000 | 0 | 0 | 18 | 0 | 30 |", {}, "3.00"},
+      {"0 | 6 | 20000 | 0 | 40000 | 0 |", {}, "3.00"},
+      {"0 | 0 | 0 | 12 | 0 | 0 |", {}, "1.00"},
+      {"20000 | 0 | 0 | 0 | 0 | 0 |", {.start_km = 30000, .start_month = 12}, "2.00"},
+      // The interval that is running at the end.
+      {"0 | 24 | 0 | 0 | 0 | 0 |", {.interpolate = 1}, "1.50"},
+      {"30000 | 0 | 0 | 0 | 0 | 0 |", {.interpolate = 1}, "2.00"},
+      {"0 | 0 | 80000 | 0 | 0 | 0 |", {.interpolate = 1}, "0.75"},
+      // An interval below 0 is not set.
+      {"-5000 | 12 | 0 | 0 | 0 | 0 |", {}, "3.00"},
+      {"-5000 | -1 | 0 | 0 | 0 | 0 |", {}, "none"},
+      // A vehicle that stands still never reaches a mileage limit.
+      {"0 | 12 | 0 | 0 | 90000 | 0 |", {.start_km = 60000}, "3.00"},
+      // The vehicle does 19,992 km in 12 months.
+      {"0 | 12 | 0 | 0 | 0 | 0 | > 19992 km 12", {}, "none"},
+      {"0 | 12 | 0 | 0 | 0 | 0 | < 19993 km 12", {}, "3.00"},
+  };
+  int id = 100;
+  for (auto [interval, call, count] : cases) {
+    call.schedule = ++id;
+    GivenSchedule(id,
+                  "ItemMpID | KmInterval | MonthInterval | KmMinimum | MonthMinimum | KmMaximum | "
+                  "MonthMaximum | Condition",
+                  {Format("{} | 190 | {}", id, interval)});
+    const Invoice invoice(call);
+    EXPECT_EQ(invoice.Count("Oil service"), count) << interval;
+    EXPECT_EQ(invoice.Count("Filter"), count) << interval;
+  }
+}
+
+TEST_F(CalculationStagesTest, InclusionsMatchWholeIdsAndEndOnCycles) {
+  const std::string_view columns = "ServiceInclusive | ItemMpID | KmInterval | CountryID";
+  // Service 7 is no part of service 17.
+  GivenSchedule(101, columns, {"17 | 0 | 190 | 15000 | 0", "8 | 7 | 191 | 30000 | 0"});
+  EXPECT_EQ(Invoice({.schedule = 101}).Count("Oil service"), "4.00");
+
+  // A circle through service 22, which is in no schedule. The first service listed wins.
+  GivenSchedule(102, columns, {"21 | 22 | 191 | 30000 | 0", "23 | 21 | 190 | 15000 | 0"});
+  Given("[TB_COO_Service] ServiceID | ServiceInclusive\n22 | 23");
+  const Invoice cycle({.schedule = 102});
+  EXPECT_EQ(cycle.Count("Oil service") + " " + cycle.Count("Inspection"), "4.00 none");
+
+  // A national service hides its international twin.
+  GivenSchedule(
+      103, columns,
+      {"31 | 0 | 190 | 15000 | 0", "32 | 0 | 190 | 20000 | 1", "33 | 0 | 190 | 5000 | 2"});
+  EXPECT_EQ(Invoice({.schedule = 103}).Count("Oil service"), "3.00");
+}
+
+TEST_F(CalculationStagesTest, OneVariantOfAWearPartAndNoClutchInAnAutomatic) {
+  Given(R"(
+      [TB_LT_LT TypeID=1 ItemMpID=127 KorID=7] WorkID | QualColID | WorkTime
+      20 | 20 | 1
+      21 | 21 | 3
+      22 | 22 | 2
+      [TB_COO_WearTear TypeID=1 ItemMpID=127 KorID=7 KmInterval=50000] QualColID
+      20
+      21
+      [TB_Qual_Qual_TXT LangCode=en] QualColID | TextStr
+      101 | Fixed, heavy duty
+  )");
+  EXPECT_EQ(Invoice({}).Quantity("T137"), "1.80");  // The shorter of two, and the pads.
+  Given("[TB_COO_WearTear TypeID=1 ItemMpID=127 KorID=7 KmInterval=50000] QualColID\n22");
+  EXPECT_EQ(Invoice({}).Quantity("T137"), "2.80");
+  GivenSchedule(101, "", {});
+  EXPECT_EQ(Invoice({.schedule = 101}).Quantity("T137"), "3.80");
+  GivenSchedule(102, "", {}, 'A');
+  EXPECT_EQ(Invoice({.schedule = 102}).Quantity("T137"), "0.80");
+}
+
+TEST_F(CalculationStagesTest, CompanyItemsThenSavedEditsChangeTheWearParts) {
+  Given(R"(
+      [TB_LT_LT] TypeID | WorkID | ItemMpID | KorID | WorkTime
+      1 | 20 | 127 | 7 | 2
+      [TB_COO_WearTear] TypeID | ItemMpID | KorID | KmInterval
+      1 | 127 | 7 | 50000
+      [TB_COO_WearTear_ItemPrio] ItemMpID | ItemMpIDPrio
+      127 | 140
+  )");
+  Given(Source::kCoo, R"(
+      [TB_COO_Co_LT_Items VK_ID=1] CompanyID | MakeID | RangeID | TypeID | KmIntervall | Deleted | Weigthing
+      1 | 0 | 0 | 0 | 10000 | 0 | 100
+      1 | 3 | 2 | 0 | 25000 | 0 | 80
+      1 | 3 | 9 | 0 | 5000  | 0 | 100
+      2 | 0 | 0 | 0 | 0     | 1 | NULL
+      [TB_COO_Calc_Intervall CalcID=1] WorkID | ItemMpID | KorID | KmInt | Time | Deleted
+      5  | 140 | 7 | 55000 | 1.3 | 0
+      -2 | 191 | 4 | 0     | 0   | 1
+      [TB_COO_Calc_ServiceFlat CalcID=2] Price | KmInt
+      199 | 20000
+  )");
+  const Invoice company({.skip_company = 0, .company = 1});
+  EXPECT_EQ(company.Quantity("Pads renew"), "1.28");
+  EXPECT_EQ(company.Remark("Pads renew"), "T310: ; *;  T20: 25000 KM / 0 T193; T429: 80.00 %");
+  EXPECT_EQ(company.Count("Pads"), "1.60");
+  EXPECT_THAT(company.Remark("Pads"), EndsWith("Works; *; T429: 80.00 %;"));
+  EXPECT_EQ(company.Total("Clutch renew"), "none");
+
+  // Without the pads, the part that they displaced comes back.
+  const Invoice deleted({.skip_company = 0, .company = 2});
+  EXPECT_EQ(deleted.Total("Pads renew") + " " + deleted.Total("Clutch renew"), "none 200.00");
+
+  const Invoice saved({.skip_company = 0, .calc = 1, .company = 1});
+  EXPECT_EQ(saved.Quantity("Pads renew"), "1.20");
+  EXPECT_THAT(saved.Remark("Pads renew"), StartsWith("T310: ; ~;  T20: 55000 KM"));
+  EXPECT_EQ(saved.Count("Oil service") + " " + saved.Count("Inspection"), "4.00 none");
+
+  const Invoice flat({.skip_company = 0, .calc = 2});
+  EXPECT_EQ(flat.Total("T283") + " " + flat.Total("T127"), "597.00 597.00");
+}
+
+TEST_F(CalculationStagesTest, WhichVariantOfAPartIsCharged) {
+  const auto add = [&](int id, int item, int qualifier, int price) {
+    Given(Source::kPpdb, Format(R"(
+        [TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | QualColID | PartNr
+        {0} | {1} | {2} | N{0}
+        [TB_Part_Price MakeID=3 CountryID=1] PartNr | PartPrice
+        N{0} | {3})",
+                                id, item, qualifier, price));
+  };
+  add(10, 101, 20, 30);
+  EXPECT_EQ(Invoice({}).Price("Filter"), "12.50");  // The cheaper of two.
+  add(11, 101, 21, 20);
+  EXPECT_EQ(Invoice({}).Price("Filter"), "20.00");  // The middle of three.
+  add(12, 101, 1499, 40);
+  GivenSchedule(1499, "ItemMpID | KmInterval", {"40 | 190 | 30000"});
+  EXPECT_EQ(Invoice({.schedule = 1499}).Price("Filter"), "40.00");
+  add(13, 101, 6495, 50);
+  add(14, 101, 42269, 9);
+  EXPECT_EQ(Invoice({}).Price("Filter"), "9.00");
+  EXPECT_EQ(Invoice({.parts_option = 1}).Price("Filter"), "50.00");
+
+  Given(Source::kCoo, R"(
+      [TB_COO_Calc_PartPrices ItemMpID=101 Selected=1] CalcID | PartPriceID | PartPrice
+      1 | 10 | 0
+      2 | 11 | 19
+  )");
+  EXPECT_EQ(Invoice({.skip_company = 0, .calc = 1}).Price("Filter"), "30.00");
+  EXPECT_EQ(Invoice({.skip_company = 0, .calc = 2}).Price("Filter"), "19.00");
+
+  // A variant with the repair's own qualifier leaves the kit no chance.
+  add(15, 140, 6495, 99);
+  EXPECT_EQ(Invoice({}).Price("Pads"), "60.00");
+}
+
+TEST_F(CalculationStagesTest, WhichFillAmountHolds) {
+  const auto add = [&](int qualifier, const char* amount) {
+    Given(Format(R"(
+        [TB_AD_AD] TypeID | ItemMpID | QualColID | TypeValueID
+        1 | 901 | {0} | {0}
+        [TB_AD_TypeValueCol] TypeValueColID | TypeValueID | ValueID
+        {0} | {0} | {0}
+        [TB_AD_ADValue] ValueID | QuantityID
+        {0} | 1
+        [TB_AD_ADValue_TXT LangCode=en] ValueID | TextStr
+        {0} | {1})",
+                 qualifier, amount));
+    return Invoice({}).Field("Filter", 9);
+  };
+  Given(R"(
+      [TB_Topic_ItemLT_ItemADFill] LtItemMpID | AdItemMpID
+      101 | 901
+      [TB_AD_ADQuantity] QuantityID | Conversion
+      1 | 0.5
+      [TB_COO_QualCol_Rules] QualColID | ChangeAmount
+      6495 | 1
+  )");
+  EXPECT_EQ(add(22, "4"), "2.00");
+  EXPECT_EQ(add(21, "2"), "1.00");    // The lower of two.
+  EXPECT_EQ(add(20, "6"), "2.00");    // The middle of three.
+  EXPECT_EQ(add(30, "9"), "4.50");    // The schedule's own.
+  EXPECT_EQ(add(6495, "7"), "3.50");  // The amount for a change.
+}
+
+TEST_F(CalculationStagesTest, TyresAreSplitBySeason) {
+  Given(Source::kCoo, "[TB_COO_Pa_TyreSetting] PackageID | TyreSummer | TyreWinter\n1 | 75 | 25");
+  const Invoice invoice({.end_km = 120000, .skip_company = 0, .package = 1});
+  EXPECT_EQ(invoice.Total("T275 T432"), "360.00");
+  EXPECT_EQ(invoice.Total("T276 T432"), "150.00");
+  EXPECT_THAT(invoice.Remark("T276 T432"), StartsWith("T122: 6.00 * 25.00%;"));
+}
+
+}  // namespace
+}  // namespace vexa
