@@ -1,5 +1,6 @@
 #include "coo/calculation/calculation_queries.h"
 
+#include "coo/calculation/schedule_fragments.h"
 #include "coo/calculation/tyre_items.h"
 #include "core/cipher.h"
 #include "core/sql_fragments.h"
@@ -19,16 +20,6 @@ Sql QualifierText(int qualifier_id, std::string_view language) {
       qualifier_id, EncryptText(language));
 }
 
-// The services of the vehicle's schedule, under the alias.
-Sql ScheduledServices(const Sql& alias, const CooVehicle& vehicle) {
-  return Fragment(R"(TB_COO_COOType AS {s}Type
-        INNER JOIN TB_COO_COO AS {s}Plan ON {s}Type.COOID = {s}Plan.COOID
-          AND {s}Type.TypeID = {type} AND {s}Type.QualColID = {schedule}
-        INNER JOIN TB_COO_COOService AS {s}Link ON {s}Plan.COOID = {s}Link.COOID
-        INNER JOIN TB_COO_Service AS {s} ON {s}Link.ServiceID = {s}.ServiceID)",
-                  alias, vehicle.type_id, vehicle.schedule_id);
-}
-
 // The places of a row's item in the maintenance main group, as item, sub and main.
 Sql JoinMaintenanceTopics(const Sql& row, std::initializer_list<int> sub_groups) {
   return Fragment(R"(
@@ -39,16 +30,9 @@ Sql JoinMaintenanceTopics(const Sql& row, std::initializer_list<int> sub_groups)
                   row, SqlList(sub_groups), kMaintenanceMainGroup);
 }
 
-// A national row hides the international one of the same work.
-Sql IsNationalTwinOf(const Sql& row, int country_id) {
-  return Fragment(R"(nat.CountryID = {country}
-          AND nat.ItemMpID = {row}.ItemMpID AND nat.KorID = {row}.KorID
-          AND nat.QualColID = {row}.QualColID AND nat.BodyQualColID = {row}.BodyQualColID)",
-                  country_id, row);
-}
-
 Sql SelectServices(const CooVehicle& vehicle) {
-  return Fragment(R"(
+  return Fragment(
+      R"(
       SELECT DISTINCT s.ServiceID, s.ServiceInclusive, s.ItemMpID, s.KorID, s.QualColID,
         s.BodyQualColID, s.KmInterval, s.MonthInterval, s.KmMinimum, s.MonthMinimum, s.KmMaximum,
         s.MonthMaximum, s.Condition, NULL AS VK_ID, NULL AS ItemCount, NULL AS Deleted,
@@ -61,12 +45,10 @@ Sql SelectServices(const CooVehicle& vehicle) {
         LEFT OUTER JOIN TB_Application_Parameter AS visit
           ON visit.Parameter = 'ServiceSubGroup'
           AND CAST(visit.ParameterValue AS integer) = item.SGRID
-      WHERE s.CountryID = {country}
-        OR (s.CountryID = 0 AND NOT EXISTS (SELECT * FROM {twins} WHERE {is_twin})))",
-                  ScheduledServices("s"_sql, vehicle),
-                  JoinMaintenanceTopics("s"_sql, {kServiceSubGroup, kAdditionalSubGroup}),
-                  vehicle.country_id, ScheduledServices("nat"_sql, vehicle),
-                  IsNationalTwinOf("s"_sql, vehicle.country_id));
+      WHERE {holds})",
+      ScheduledServices("s"_sql, vehicle.type_id, vehicle.schedule_id),
+      JoinMaintenanceTopics("s"_sql, {kServiceSubGroup, kAdditionalSubGroup}),
+      ServiceHoldsIn("s"_sql, vehicle.type_id, vehicle.schedule_id, vehicle.country_id));
 }
 
 Sql WearPartCondition(WearPartFilter filter) {
@@ -90,20 +72,17 @@ Sql SelectWearParts(const CooVehicle& vehicle, WearPartFilter filter) {
         CASE WHEN serviced.ItemMpID IS NULL THEN prio.ItemMpIDPrio END
       FROM TB_TreeType AS t
         INNER JOIN TB_COO_WearTear AS w ON t.TypeID = {type} AND w.TypeID = t.TypeID
-          AND w.CountryID IN (0, {country}) AND w.BodyQualColID IN (0, {body}) {topics}
+          AND w.BodyQualColID IN (0, {body}) {topics}
         LEFT OUTER JOIN (SELECT DISTINCT s.ItemMpID, s.KorID FROM {services}) AS serviced
           ON w.ItemMpID = serviced.ItemMpID AND w.KorID = serviced.KorID
         LEFT OUTER JOIN TB_COO_WearTear_ItemPrio AS prio ON w.ItemMpID = prio.ItemMpID
           AND prio.ItemMpIDPrio IN (SELECT ItemMpID FROM TB_COO_WearTear WHERE TypeID = {type})
         LEFT OUTER JOIN TB_COO_IntervalGroup_Items AS grp ON w.ItemMpID = grp.ItemMpID
-      WHERE NOT EXISTS (
-          SELECT * FROM TB_COO_WearTear AS nat
-          WHERE w.CountryID = 0 AND nat.TypeID = w.TypeID AND {is_twin})
-        {filter})",
+      WHERE {holds} {filter})",
                   vehicle.country_id, vehicle.type_id, vehicle.body_id,
                   JoinMaintenanceTopics("w"_sql, {kWearPartSubGroup}),
-                  ScheduledServices("s"_sql, vehicle),
-                  IsNationalTwinOf("w"_sql, vehicle.country_id), WearPartCondition(filter));
+                  ScheduledServices("s"_sql, vehicle.type_id, vehicle.schedule_id),
+                  WearPartHoldsIn("w"_sql, vehicle.country_id), WearPartCondition(filter));
 }
 
 }  // namespace
