@@ -70,9 +70,14 @@ static void DescribeData(void) {
   printf("\n");
 }
 
-/* The time of a work, and the works that make it up. The first of those is the work itself. */
+/* A vehicle's works, the time of one, and the works that make that up, itself being the first. */
 static void TimeWork(int type_id) {
-  const int timing_belt = 110, renew = 7;
+  const int belt_drives = 12, timing_belt = 110, renew = 7;
+  CHECK(GetLtWorkList3Int(type_id, 0, kLanguage, "DE", INTO_RESULT));
+  printf("%d works, among them", RowCount());
+  CHECK(GetLtWorkListInt(type_id, 0, belt_drives, kLanguage, "DE", INTO_RESULT));
+  for (int row = 0; row < RowCount(); ++row) printf("%s %s", row ? "," : "", Field(row, 2));
+  printf("\n");
   CHECK(GetLtItems(type_id, 0, timing_belt, renew, kLanguage, "DE", INTO_RESULT));
   printf("%s: %s h\n", Field(0, 2), Field(0, 1));
   const int work_id = atoi(Field(0, 0));

@@ -67,6 +67,13 @@ int CopyToBuffers(const Answer& answer, std::span<const Buffer> buffers) {
   return fits ? VEXA_OK : VEXA_BUFFER_TOO_SMALL;
 }
 
+int CopyEachToBuffer(Answer answer, std::span<const Buffer> buffers) {
+  int status = VEXA_OK;
+  for (size_t i = 0; i < buffers.size(); ++i)
+    status = std::max(status, CopyToBuffers(std::move(answer.texts[i]), buffers.subspan(i, 1)));
+  return status;
+}
+
 template <typename T>
 void AppendBytes(std::string& out, T value) {
   out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -138,6 +145,11 @@ Call& Call::IgnoresHeldResult() noexcept {
   return *this;
 }
 
+Call& Call::CopiesEachText() noexcept {
+  copies_each_text_ = true;
+  return DropsHeldResult();
+}
+
 int Call::Status(FunctionRef<int()> work) noexcept {
   if (needs_initialisation_ && !g_LibInitialised) return VEXA_NOT_INITIALISED;
   if (needs_connection_ && !g_DbConnected) return VEXA_NOT_CONNECTED;
@@ -183,6 +195,7 @@ int Call::Texts(std::initializer_list<Buffer> buffers, FunctionRef<Answer()> com
       CallKey::Require(buffer.length);
       if (*buffer.length > 0) CallKey::Require(buffer.data);
     }
+    if (copies_each_text_) return CopyEachToBuffer(compute(), buffers);
     if (!uses_held_result_) return CopyToBuffers(compute(), buffers);
 
     const auto [held, writes] = g_ResultCache.Lookup();

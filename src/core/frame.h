@@ -109,6 +109,9 @@ class [[nodiscard]] Call {
   // The call neither serves nor keeps a held result, and leaves the one there is.
   Call& IgnoresHeldResult() noexcept;
 
+  // Each text is copied when it fits its own buffer. Such a call drops the held result.
+  Call& CopiesEachText() noexcept;
+
   // Each of the following runs the call and gives its status.
 
   // Serves the held result, or computes, holds and copies a new one.
@@ -134,6 +137,7 @@ class [[nodiscard]] Call {
   bool bad_id_ = false;
   bool uses_held_result_ = true;
   bool drops_held_result_ = false;
+  bool copies_each_text_ = false;
   int failure_status_ = VEXA_FAILED;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/cipher.h"
+#include "core/search_text.h"
 #include "core/state.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -47,8 +48,6 @@ void AddRow(RowWriter& rows, const Row& row, const std::vector<Column>& fields) 
   rows.Add();
 }
 
-std::string ForComparison(std::string_view text) { return RemoveCharacters(ToLower(text), " "); }
-
 }  // namespace
 
 RowWriter::RowWriter()
@@ -64,12 +63,13 @@ std::string FormatRecordset(const RecordSet& set, ColumnNames columns, int filte
                             std::string_view filter) {
   std::vector<Column> fields;
   for (const std::string_view name : columns) fields.emplace_back(set.ColumnIndex(name), name);
-  const std::string wanted = filter_index >= 0 ? ForComparison(filter) : "";
+  const std::string wanted = filter_index >= 0 ? NormalizeFilterText(filter) : "";
 
   RowWriter rows;
   for (const Row& row : set) {
     if (!wanted.empty() &&
-        ForComparison(FieldText(row, fields.at(filter_index))).find(wanted) == std::string::npos)
+        NormalizeFilterText(FieldText(row, fields.at(filter_index))).find(wanted) ==
+            std::string::npos)
       continue;
     AddRow(rows, row, fields);
   }

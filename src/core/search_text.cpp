@@ -11,6 +11,10 @@ std::string NormalizeSearchText(std::string_view text) {
   return RemoveCharacters(ToLower(text), " .");
 }
 
+std::string NormalizeFilterText(std::string_view text) {
+  return RemoveCharacters(ToLower(text), " ");
+}
+
 bool ContainsNormalized(std::string_view text, std::string_view part) {
   if (part.empty()) return true;
   if (text.empty()) return false;

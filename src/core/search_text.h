@@ -10,6 +10,9 @@ namespace vexa {
 // Lower-cased, without blanks and dots: what SqlNormalizedExpr makes of a column.
 std::string NormalizeSearchText(std::string_view text);
 
+// Lower-cased and without blanks: the form in which a list's texts meet its filter.
+std::string NormalizeFilterText(std::string_view text);
+
 // Whether the part occurs in the text, without regard to case, blanks and punctuation.
 bool ContainsNormalized(std::string_view text, std::string_view part);
 

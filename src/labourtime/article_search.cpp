@@ -5,29 +5,34 @@
 
 namespace vexa {
 
-std::vector<Sql> GetItemMpID4genArtQueries(int type_id, int country_id,
-                                           const ArticleSearch& search) {
+std::vector<Sql> ArticleSearchSteps(const ArticleSearch& search) {
   std::vector<Sql> steps;
   if (search.articles.empty()) return steps;
 
-  const auto add_step = [&](const Sql& condition) {
-    steps.push_back(MakeQuery("GetItemMpID4genArtQuery", R"(
+  const Sql articles = Fragment("g.GenArtNr IN ({})", SqlList(search.articles));
+  if (search.criterion != 0) {
+    const Sql criterion = articles + Fragment("AND g.GenKritNr = {}", search.criterion);
+    if (!search.value.empty())
+      steps.push_back(criterion + Fragment("AND g.GenKritValue = {}", EncryptText(search.value)));
+    steps.push_back(criterion);
+  }
+  steps.push_back(articles);
+  return steps;
+}
+
+std::vector<Sql> GetItemMpID4genArtQueries(int type_id, int country_id,
+                                           const ArticleSearch& search) {
+  std::vector<Sql> queries;
+  for (const Sql& step : ArticleSearchSteps(search)) {
+    queries.push_back(MakeQuery("GetItemMpID4genArtQuery", R"(
         SELECT DISTINCT lt.ItemMpID, lt.KorID, lt.BodyQualColID, lt.QualColID
         FROM TB_ItemMpID_GenArt AS g
           INNER JOIN ({}) AS lt ON g.ItemMpID = lt.ItemMpID
-        WHERE g.GenArtNr IN ({}) {}
+        WHERE {}
         ORDER BY lt.ItemMpID, lt.KorID, lt.BodyQualColID, lt.QualColID)",
-                              GetLtTable(type_id, country_id), SqlList(search.articles),
-                              condition));
-  };
-  if (search.criterion != 0) {
-    const Sql criterion = Fragment("AND g.GenKritNr = {}", search.criterion);
-    if (!search.value.empty())
-      add_step(criterion + Fragment("AND g.GenKritValue = {}", EncryptText(search.value)));
-    add_step(criterion);
+                                GetLtTable(type_id, country_id), step));
   }
-  add_step({});
-  return steps;
+  return queries;
 }
 
 }  // namespace vexa

@@ -15,9 +15,12 @@ struct ArticleSearch {
   std::string_view value;
 };
 
-// ItemMpID, KorID, BodyQualColID, QualColID, in that order, for each step of the search from the
-// narrowest to the widest: criterion and value, criterion alone, articles alone. A step that lacks
-// its criterion or value is left out, and without articles there is none.
+// The condition on TB_ItemMpID_GenArt `g` for each step of the search, from the narrowest to the
+// widest: criterion and value, criterion alone, articles alone. A step that lacks its criterion or
+// value is left out, and without articles there is none.
+std::vector<Sql> ArticleSearchSteps(const ArticleSearch& search);
+
+// ItemMpID, KorID, BodyQualColID, QualColID, in that order, for each of those steps.
 std::vector<Sql> GetItemMpID4genArtQueries(int type_id, int country_id,
                                            const ArticleSearch& search);
 

@@ -3,17 +3,10 @@
 #include "core/cipher.h"
 #include "core/sql_fragments.h"
 #include "labourtime/fill_queries.h"
+#include "labourtime/work_filter.h"
 
 namespace vexa {
 namespace {
-
-Sql FromSubGroupItems(int sub_group_id) {
-  return Fragment(R"(
-      FROM TB_Topic_MainGRSubGR AS ms
-        INNER JOIN TB_Topic_SubGR AS s ON ms.SGRID = s.SGRID AND s.SGRID = {}
-        INNER JOIN TB_Topic_SubGRItem AS i ON s.SGRID = i.SGRID)",
-                  sub_group_id);
-}
 
 Sql MaintenanceItems(const Sql& works) {
   return Fragment(R"(
@@ -31,24 +24,14 @@ Sql MaintenanceItems(const Sql& works) {
 
 Sql GetLtWorkList3Query(int sub_group_id, int type_id, int body_id, int country_id,
                         std::string_view language) {
+  const WorkFilter filter{type_id, body_id, country_id, language};
   return MakeQuery("GetLtWorkList3Query", R"(
-      SELECT DISTINCT i.ItemMpID, lt.KorID
-      {items}
-        INNER JOIN TB_LT_LT AS lt ON lt.TypeID = {type} AND lt.CountryID IN (0, {country})
-          AND lt.ItemMpID = i.ItemMpID AND lt.BodyQualColID IN (0, {body})
-          AND lt.OnlyMaintenance = 0
-        INNER JOIN TB_Topic_ItemMp_TXT AS it ON it.ItemMpID = i.ItemMpID
-          AND it.LangCode = {language}
+      SELECT DISTINCT lt.ItemMpID, lt.KorID
+      FROM {repairs} {item_text}
         INNER JOIN TB_LT_Kor_TXT AS kt ON kt.KorID = lt.KorID AND kt.LangCode = {language}
-      WHERE NOT EXISTS (
-          SELECT 1 FROM TB_LT_LTExclusive AS e
-          WHERE e.ItemMpID = i.ItemMpID AND e.ItemIsExclQualifier = 1)
-        AND NOT EXISTS (
-          SELECT 1 FROM TB_Application_Parameter AS p
-          WHERE p.Parameter = 'MaintenanceGroup'
-            AND ms.MGID = CAST(p.ParameterValue AS integer)))",
-                   FromSubGroupItems(sub_group_id), type_id, country_id, body_id,
-                   EncryptText(language));
+      WHERE si.SGRID = {sub_group} AND {shown})",
+                   ListedRepairs(filter), JoinItemMpText({}, "it"_sql, language, "lt.ItemMpID"_sql),
+                   EncryptText(language), sub_group_id, OutsideMaintenance());
 }
 
 Sql GetLtWorkList3SpQuery(int sub_group_id, int type_id, int body_id, int country_id,
@@ -56,11 +39,9 @@ Sql GetLtWorkList3SpQuery(int sub_group_id, int type_id, int body_id, int countr
   return MakeQuery("GetLtWorkList3SpQuery", R"(
       {}
       UNION
-      SELECT i.ItemMpID, sp.KorID
-      {}
-        INNER JOIN TB_LT_ServicePosition AS sp ON sp.ItemMpID = i.ItemMpID)",
+      SELECT sp.ItemMpID, sp.KorID FROM {} WHERE si.SGRID = {})",
                    GetLtWorkList3Query(sub_group_id, type_id, body_id, country_id, language),
-                   FromSubGroupItems(sub_group_id));
+                   ListedServicePositions(), sub_group_id);
 }
 
 Sql FillTbMdItemMpIdKorIdTmpQuery(int type_id, int country_id) {
