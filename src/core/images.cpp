@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/cipher.h"
+#include "core/html_page.h"
 #include "core/state.h"
 #include "platform/files.h"
+#include "platform/format.h"
 
 namespace vexa {
 namespace {
@@ -64,6 +66,21 @@ int StreamImage(std::string_view name, std::string_view kind, unsigned char* buf
   std::ranges::copy(held->bytes, buffer);
   held.reset();
   return VEXA_OK;
+}
+
+PageImages::PageImages(std::string_view folder, std::string_view prefix)
+    : folder_(Format("{}{}", folder, FolderOf(folder) == folder ? "" : "\\")),
+      address_base_(EscapeMarkup(PathToUtf8(prefix.empty() ? folder_ : prefix))) {}
+
+std::string PageImages::Address(std::string_view name) const {
+  return address_base_ + PathToUtf8(name);
+}
+
+std::string PageImages::Store(std::string_view name, std::string_view kind) const {
+  const int status = StaysInsideFolder(name) ? SaveImage(name, Format("{}{}", folder_, name), kind)
+                                             : VEXA_FILE_ERROR;
+  if (status != VEXA_OK) throw CVexaException(status, "an image of the page cannot be stored");
+  return Address(name);
 }
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 // names.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vexa {
@@ -13,5 +14,23 @@ int SaveImage(std::string_view name, std::string_view path, std::string_view kin
 // Copies the image when `size` is exactly its size. Otherwise sets `size`, holds the image for the
 // next call and gives VEXA_BUFFER_TOO_SMALL.
 int StreamImage(std::string_view name, std::string_view kind, unsigned char* buffer, int& size);
+
+// The folder in which a page's images lie. Unless the prefix is empty, it stands for the folder in
+// their addresses.
+class PageImages {
+ public:
+  PageImages(std::string_view folder, std::string_view prefix);
+
+  // For an attribute value. The caller's part of it is escaped, and the name stays as it is stored.
+  std::string Address(std::string_view name) const;
+
+  // Saves the image and gives its address. Raises the status of SaveImage, and VEXA_FILE_ERROR for
+  // a name that would lead out of the folder.
+  std::string Store(std::string_view name, std::string_view kind) const;
+
+ private:
+  std::string folder_;  // Empty, or with a separator at its end.
+  std::string address_base_;
+};
 
 }  // namespace vexa

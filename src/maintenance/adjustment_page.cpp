@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "core/cipher.h"
-#include "core/html_page.h"
 #include "core/html_styles.h"
 #include "core/images.h"
 #include "core/state.h"
 #include "maintenance/adjustment_lists.h"
-#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -21,19 +19,12 @@ constexpr std::string_view kBlank = "&nbsp;";
 
 std::string_view OrBlank(std::string_view text) { return text.empty() ? kBlank : text; }
 
-// The folder in a form to which a file name can be appended.
-std::string WithSeparator(std::string_view folder) {
-  return Format("{}{}", folder, FolderOf(folder) == folder ? "" : "\\");
-}
-
 class PageWriter {
  public:
   PageWriter(const AdPage& page, CAd::ManualWriter write_manual)
       : page_(page),
         write_manual_(write_manual),
-        folder_(WithSeparator(page.image_folder)),
-        address_base_(
-            EscapeMarkup(PathToUtf8(page.image_prefix.empty() ? folder_ : page.image_prefix))) {}
+        images_(page.image_folder, page.image_prefix) {}
 
   void Add(const Row& row) {
     const int sub_group_id = page_.kind == AdPageKind::kItem ? 0 : row.Int(kSubGroupId);
@@ -92,27 +83,20 @@ class PageWriter {
     const int manual_id = ToInt(name);
     if (manual_id <= 0) return std::string(OrBlank(name));
     if (page_.embed) return write_manual_(manual_id);
-    return Format(R"(<a href="{0}m{1}{0}"><img src="{2}{3}" alt="Manual"></a>)", g_LinkMarker, name,
-                  address_base_, GetStyleAttr(Style::kDocumentIcon));
+    return Format(R"(<a href="{0}m{1}{0}"><img src="{2}" alt="Manual"></a>)", g_LinkMarker, name,
+                  images_.Address(GetStyleAttr(Style::kDocumentIcon)));
   }
 
   std::string Image(std::string_view name) const {
-    const int status = StaysInsideFolder(name)
-                           ? SaveImage(name, Format("{}{}", folder_, name), "DAT")
-                           : VEXA_FILE_ERROR;
-    if (status != VEXA_OK) throw CVexaException(status, "an image of the page cannot be stored");
-
-    const std::string address = address_base_ + PathToUtf8(name);
+    const std::string address = images_.Store(name, "DAT");
     if (page_.embed) return Format(R"(<img src="{}" alt="Image" width="33%" border="1">)", address);
-    return Format(R"(<a href="{0}p{1}{0}"> <img src="{2}{3}" alt="Image"></a>)", g_LinkMarker,
-                  GetStyleAttr(Style::kImagePathMode) == "Full" ? address : name, address_base_,
-                  GetStyleAttr(Style::kImageIcon));
+    return Format(R"(<a href="{0}p{1}{0}"> <img src="{2}" alt="Image"></a>)", g_LinkMarker,
+                  GetStyleAttr(Style::kImagePathMode) == "Full" ? address : name, images_.Address(GetStyleAttr(Style::kImageIcon)));
   }
 
   const AdPage& page_;
   const CAd::ManualWriter write_manual_;
-  const std::string folder_;
-  const std::string address_base_;
+  const PageImages images_;
 
   std::string html_;
   std::optional<int> sub_group_id_;

@@ -3,6 +3,7 @@
 #include "core/html_page.h"
 #include "core/lookups.h"
 #include "maintenance/adjustment_page.h"
+#include "manuals/manual_writer.h"
 
 using namespace vexa;
 
@@ -33,7 +34,11 @@ std::string PageBody(const PageArguments& arguments) {
                     arguments.image_folder,
                     arguments.image_prefix,
                     arguments.embed != 0};
-  return CAd::GetAdHtmlContent(page, [](int /*manual_id*/) { return std::string(); });
+  return CAd::GetAdHtmlContent(page, [&](int manual_id) {
+    return WriteTmManualHtml({page.scope.type_id, page.scope.language, page.scope.country_id,
+                              page.image_folder, page.image_prefix, Source::kDat, /*print=*/true},
+                             manual_id);
+  });
 }
 
 int PageText(const char* signature, const PageArguments& page, char* buffer, int* length) {
