@@ -131,6 +131,15 @@ static void WriteServicePages(void) {
   printf("Adjustment data of the engine: %s\n", OutputPath("adjustment_data.html"));
 }
 
+static void WriteManuals(int type_id) {
+  enum { kTimingBeltManual = 2600, kWiringScheme = 2600 };
+  CHECK(GetTmManualHtmlInt(type_id, kTimingBeltManual, kLanguage, OutputPath("manual.html"),
+                           output_folder, "./", "DE"));
+  printf("Manual of the timing belt: %s\n", OutputPath("manual.html"));
+  CHECK(GetTmWiringData(output_folder, kLanguage, kWiringScheme, INTO_RESULT));
+  printf("Wiring files in %s, for the viewer at %s\n", output_folder, result);
+}
+
 static const char* const kRun = "tour";
 
 /* Follows a calculation's progress, as a progress bar would, until it has ended or failed. */
@@ -189,6 +198,7 @@ int main(int argc, char** argv) {
   TimeWork(1001);
   PriceJob(1001);
   WriteServicePages();
+  WriteManuals(1001);
   CalculateRunningCost(1001);
   return EXIT_SUCCESS;
 }

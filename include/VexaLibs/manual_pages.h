@@ -24,22 +24,30 @@
  * Gives the body of a manual's page, with the adjustment values and labour times of the type in the
  * country. An unknown manual has an empty body.
  */
-VEXA_API int VEXA_CALL GetTmManualHtmlExInt(int type_id, int manual_id, const char* language, const char* image_folder, const char* image_prefix, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTmManualHtmlExInt(int type_id, int manual_id, const char* language,
+                                            const char* image_folder, const char* image_prefix,
+                                            const char* country, char* buffer, int* length);
 
 /** GetTmManualHtmlExInt for "DE" and without an image prefix. */
-VEXA_API int VEXA_CALL GetTmManualHtmlEx(int type_id, int manual_id, const char* language, const char* image_folder, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTmManualHtmlEx(int type_id, int manual_id, const char* language,
+                                         const char* image_folder, char* buffer, int* length);
 
 /** Another name of GetTmManualHtmlExInt. */
-VEXA_API int VEXA_CALL GetSOSManualHtml(int type_id, int manual_id, const char* language, const char* image_folder, const char* image_prefix, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetSOSManualHtml(int type_id, int manual_id, const char* language,
+                                        const char* image_folder, const char* image_prefix,
+                                        const char* country, char* buffer, int* length);
 
 /**
  * Writes a manual's page, with head and foot, to `path`; 2 when that fails. After any failure an
  * existing file is as it was.
  */
-VEXA_API int VEXA_CALL GetTmManualHtmlInt(int type_id, int manual_id, const char* language, const char* path, const char* image_folder, const char* image_prefix, const char* country);
+VEXA_API int VEXA_CALL GetTmManualHtmlInt(int type_id, int manual_id, const char* language,
+                                          const char* path, const char* image_folder,
+                                          const char* image_prefix, const char* country);
 
 /** GetTmManualHtmlInt for "DE" and without an image prefix. */
-VEXA_API int VEXA_CALL GetTmManualHtml(int type_id, int manual_id, const char* language, const char* path, const char* image_folder);
+VEXA_API int VEXA_CALL GetTmManualHtml(int type_id, int manual_id, const char* language,
+                                       const char* path, const char* image_folder);
 
 /** Lists each use of an image or drawing in a manual, in the page's order. Row: image name. */
 VEXA_API int VEXA_CALL GetTmManualImages(int manual_id, char* buffer, int* length);
@@ -52,7 +60,10 @@ VEXA_API int VEXA_CALL GetSOSManualImages(int manual_id, char* buffer, int* leng
  * without regard to case and blanks. Gives the body of a page with a link to the manual and the
  * table's row for each, or with a sentence that nothing was found.
  */
-VEXA_API int VEXA_CALL GetTmErrorCodeManualHtml(int type_id, const char* search_text, const char* language, const char* image_folder, const char* image_prefix, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTmErrorCodeManualHtml(int type_id, const char* search_text,
+                                                const char* language, const char* image_folder,
+                                                const char* image_prefix, const char* country,
+                                                char* buffer, int* length);
 
 /* ---- Wiring manuals: both signs of an id name the same manual ---- */
 
@@ -61,14 +72,18 @@ VEXA_API int VEXA_CALL GetTmErrorCodeManualHtml(int type_id, const char* search_
  * names and follow their links, provided that page and drawing come from the same origin. A
  * component list calls the host's script function zeigeTeil.
  */
-VEXA_API int VEXA_CALL GetWdManualHtmlExInt(int type_id, int manual_id, const char* language, const char* image_folder, const char* image_prefix, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetWdManualHtmlExInt(int type_id, int manual_id, const char* language,
+                                            const char* image_folder, const char* image_prefix,
+                                            const char* country, char* buffer, int* length);
 
 /**
  * The same for print: drawings and component lists begin a new sheet and have legends. With a
  * negative id the first of them begins none. The mark "###SVG###" before a component list is the
  * host's to replace.
  */
-VEXA_API int VEXA_CALL GetWdManualHtmlPrint(int type_id, int manual_id, const char* language, const char* image_folder, const char* image_prefix, const char* country, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetWdManualHtmlPrint(int type_id, int manual_id, const char* language,
+                                            const char* image_folder, const char* image_prefix,
+                                            const char* country, char* buffer, int* length);
 
 /** GetTmManualImages for a wiring manual. */
 VEXA_API int VEXA_CALL GetWdManualImages(int manual_id, char* buffer, int* length);
@@ -87,6 +102,7 @@ VEXA_API int VEXA_CALL GetWdManualImages(int manual_id, char* buffer, int* lengt
  * writing failed; after a failure the next call tries again. Gives 87 for a null or empty root, a
  * null language or one that would lead out of the root, and an id below 0.
  */
-VEXA_API int VEXA_CALL GetTmWiringData(const char* root, const char* language, int scheme_id, char* buffer, int* length);
+VEXA_API int VEXA_CALL GetTmWiringData(const char* root, const char* language, int scheme_id,
+                                       char* buffer, int* length);
 
 #endif

@@ -22,9 +22,7 @@ std::string_view OrBlank(std::string_view text) { return text.empty() ? kBlank :
 class PageWriter {
  public:
   PageWriter(const AdPage& page, CAd::ManualWriter write_manual)
-      : page_(page),
-        write_manual_(write_manual),
-        images_(page.image_folder, page.image_prefix) {}
+      : page_(page), write_manual_(write_manual), images_(page.image_folder, page.image_prefix) {}
 
   void Add(const Row& row) {
     const int sub_group_id = page_.kind == AdPageKind::kItem ? 0 : row.Int(kSubGroupId);
@@ -91,7 +89,8 @@ class PageWriter {
     const std::string address = images_.Store(name, "DAT");
     if (page_.embed) return Format(R"(<img src="{}" alt="Image" width="33%" border="1">)", address);
     return Format(R"(<a href="{0}p{1}{0}"> <img src="{2}" alt="Image"></a>)", g_LinkMarker,
-                  GetStyleAttr(Style::kImagePathMode) == "Full" ? address : name, images_.Address(GetStyleAttr(Style::kImageIcon)));
+                  GetStyleAttr(Style::kImagePathMode) == "Full" ? address : name,
+                  images_.Address(GetStyleAttr(Style::kImageIcon)));
   }
 
   const AdPage& page_;

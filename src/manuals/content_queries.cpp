@@ -84,7 +84,7 @@ Sql JoinLinkedManuals(const ManualScope& scope) {
   return Fragment(R"(
         LEFT OUTER JOIN TB_TM_TypeManuals AS tm ON tm.Type_ID = {type} AND tm.ItemMpID = c.LinkID
         LEFT OUTER JOIN TB_TM_AutoTypeManuals AS am ON am.ItemMpID = c.LinkID AND {applies})",
- scope.type_id, AutoTypeApplies("am"_sql, scope.auto_type));
+                  scope.type_id, AutoTypeApplies("am"_sql, scope.auto_type));
 }
 
 }  // namespace

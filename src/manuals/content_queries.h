@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "dataaccess/sql.h"
-#include "vehicle/auto_type.h"
 #include "manuals/content.h"
+#include "vehicle/auto_type.h"
 
 namespace vexa {
 

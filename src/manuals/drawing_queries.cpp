@@ -30,17 +30,16 @@ Sql GetToolTipItemsQuery(int image_id) {
 
 Sql BuildTooltipLinkQuery(int image_id, int type_id, std::string_view language,
                           bool constant_type) {
-  return MakeQuery(
-      "BuildTooltipLinkQuery", R"(
+  return MakeQuery("BuildTooltipLinkQuery", R"(
       SELECT DISTINCT l.ToolTipItemMpID, tm.ItemMpID AS ID, {link_type} AS LinkType, it.TextStr
       FROM TB_Image_LinkContent AS l {item_text}
         LEFT OUTER JOIN TB_TM_TypeManuals AS tm
           ON tm.ItemMpID = l.LinkedItemMpID AND tm.Type_ID = {type}
       WHERE l.ImageID = {image})",
-      constant_type ? "0"_sql : "l.LinkType"_sql,
-      JoinItemMpText(GetDatabasePrefix(Source::kWiring), "it"_sql, language,
-                     "l.ToolTipItemMpID"_sql),
-      type_id, image_id);
+                   constant_type ? "0"_sql : "l.LinkType"_sql,
+                   JoinItemMpText(GetDatabasePrefix(Source::kWiring), "it"_sql, language,
+                                  "l.ToolTipItemMpID"_sql),
+                   type_id, image_id);
 }
 
 Sql GetTmWiringModelTree(int scheme_id, std::string_view language) {

@@ -33,7 +33,8 @@ Sql GetTmErrorCodesQuery(int type_id, const AutoTypeKey& auto_type) {
       WHERE {applies} AND own.ManualID IS NULL
       ORDER BY Sort, ManualID, EcTableID, Row)",
                    SelectCodes("TB_TM_TypeManuals"_sql, 1), type_id,
-                   SelectCodes("TB_TM_AutoTypeManuals"_sql, 2), AutoTypeApplies("a"_sql, auto_type));
+                   SelectCodes("TB_TM_AutoTypeManuals"_sql, 2),
+                   AutoTypeApplies("a"_sql, auto_type));
 }
 
 Sql GetTmErrorCodesLinkTextQuery(int manual_id, std::string_view language) {

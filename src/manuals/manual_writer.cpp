@@ -70,7 +70,8 @@ class CTm::UnitWriter {
       : tm_(tm), page_(tm.page_), unit_(unit), html_(html) {}
 
   void Write(auto layout) {
-    const RecordSet set = g_VexaData.OpenSet(WriteManualBlockQuery(unit_, tm_.scope_), page_.source);
+    const RecordSet set =
+        g_VexaData.OpenSet(WriteManualBlockQuery(unit_, tm_.scope_), page_.source);
     for (const Row& row : set) {
       layout.Place(row, html_);
       WriteElement(row);
@@ -130,7 +131,8 @@ class CTm::UnitWriter {
 
   void WriteDrawing(std::string_view address, int image_id) {
     if (page_.source == Source::kWiring) {
-      html_ += WriteWiringSvgObject({address, image_id, page_.language, page_.type_id}, page_.print);
+      html_ +=
+          WriteWiringSvgObject({address, image_id, page_.language, page_.type_id}, page_.print);
       return;
     }
     Append(html_,
@@ -164,9 +166,10 @@ class CTm::UnitWriter {
   // A drop-down list on the screen, and in print a legend behind a mark that the host replaces.
   void WriteComponentList(int block_id) {
     if (page_.print) {
-      Append(html_,
-             "###SVG###<br><div align=\"center\" {}>\n<table width=\"100%\" class=\"table1\"><br>\n",
-             kNewPageStyle);
+      Append(
+          html_,
+          "###SVG###<br><div align=\"center\" {}>\n<table width=\"100%\" class=\"table1\"><br>\n",
+          kNewPageStyle);
     } else {
       html_ +=
           "<div align=\"center\"> \n<select id=\"complist0\" name=\"complist0\" "

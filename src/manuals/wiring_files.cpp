@@ -68,8 +68,9 @@ class ModelTree {
 
   std::string Finish() {
     CloseFoldersFrom(0);
-    return Format("{}<tree>\n<root name=\"model\" hidden=\"yes\" id=\"root\">\n{}</root>\n</tree>\n",
-                  kXmlDeclaration, xml_);
+    return Format(
+        "{}<tree>\n<root name=\"model\" hidden=\"yes\" id=\"root\">\n{}</root>\n</tree>\n",
+        kXmlDeclaration, xml_);
   }
 
  private:
@@ -144,10 +145,11 @@ WiringFiles WriteComponentList(const WiringScheme& scheme) {
   const auto lists = ReadComponentLists(scheme);
   for (const auto& [key, list] : lists) {
     const SchemeFile file(scheme, Format("{}/xml", scheme.language), list.file_name, "xml");
-    file.Write(Format(
-        "{}<select id=\"complist\" name=\"complist\" onchange=\"showComp(this.value)\" size=\"1\">\n"
-        "<option value=\"0\" selected=\"selected\">- {} -</option>\n{}</select>",
-        kXmlDeclaration, prompt, list.options));
+    file.Write(
+        Format("{}<select id=\"complist\" name=\"complist\" onchange=\"showComp(this.value)\" "
+               "size=\"1\">\n"
+               "<option value=\"0\" selected=\"selected\">- {} -</option>\n{}</select>",
+               kXmlDeclaration, prompt, list.options));
   }
   return lists.empty() ? WiringFiles::kNoRows : WiringFiles::kWritten;
 }
