@@ -93,9 +93,9 @@ VEXA_API int VEXA_CALL GetWdManualImages(int manual_id, char* buffer, int* lengt
 /**
  * Writes the files of a scheme for the host's viewer below the existing folder `root`:
  *
- *   <language>/model/<scheme_id>.xml   the drawings as a tree; with these, only when it is missing
+ *   <language>/model/<scheme_id>.xml   the drawings as a tree, unless the file is there
  *   <language>/xml/<drawing>.xml       the components of each drawing
- *   svg/<drawing>.svg                  each drawing that is missing
+ *   svg/<drawing>.svg                  along with the tree, each drawing that is not there
  *
  * Gives the viewer's address, "<language>/index.htm?veh=<scheme_id>". The text is empty, with
  * status 0, when the scheme has no drawings or no components in the language, or when reading or

@@ -26,6 +26,7 @@ CREATE TABLE TB_TM_AutoTypeManuals (
   FuelTypeID int NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_TM_AutoTypeManuals_Item ON TB_TM_AutoTypeManuals (ItemMpID, Class_ID);
+CREATE INDEX IX_TM_AutoTypeManuals_Class ON TB_TM_AutoTypeManuals (Class_ID);
 
 -- The page layout of a manual: a panel is a horizontal band, a field a column in it.
 CREATE TABLE TB_TM_Panels (
