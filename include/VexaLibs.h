@@ -45,6 +45,7 @@
 #include "VexaLibs/labourtime.h"
 #include "VexaLibs/maintenance_lists.h"
 #include "VexaLibs/maintenance_times.h"
+#include "VexaLibs/manual_lists.h"
 #include "VexaLibs/manual_pages.h"
 #include "VexaLibs/part_info.h"
 #include "VexaLibs/parts.h"

@@ -19,9 +19,7 @@ std::optional<ServiceVehicle> FindVehicle(const ServiceRequest& request) {
   if (types.empty() || types[0].Int(kTypeId) == 0) return std::nullopt;
   const Row type = types[0];
   return ServiceVehicle{{type.Int(kTypeId), request.language, request.country_id},
-                        type.Int(kClassId),
-                        type.Int(kBuildFrom),
-                        type.Int(kFuelTypeId)};
+                        {type.Int(kClassId), type.Int(kBuildFrom), type.Int(kFuelTypeId)}};
 }
 
 ServiceWork ReadWork(const Row& row) {

@@ -11,10 +11,8 @@ namespace {
 Sql JoinManuals(const ServiceVehicle& vehicle, const Sql& type_id, const Sql& item_id) {
   return Fragment(R"(
         LEFT OUTER JOIN TB_TM_TypeManuals AS own ON {type} = own.Type_ID AND {item} = own.ItemMpID
-        LEFT OUTER JOIN TB_TM_AutoTypeManuals AS kind ON {item} = kind.ItemMpID
-          AND kind.Build_From <= {build_from} AND kind.Class_ID = {class}
-          AND kind.FuelTypeID IN ({fuel}, 0))",
-                  type_id, item_id, vehicle.build_from, vehicle.class_id, vehicle.fuel_type_id);
+        LEFT OUTER JOIN TB_TM_AutoTypeManuals AS kind ON {item} = kind.ItemMpID AND {applies})",
+                  type_id, item_id, AutoTypeApplies("kind"_sql, vehicle.key));
 }
 
 // The elements `c` of the plan, and for a text element its row `tx`.

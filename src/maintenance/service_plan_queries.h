@@ -6,14 +6,13 @@
 
 #include "dataaccess/sql.h"
 #include "maintenance/adjustment_queries.h"
+#include "vehicle/auto_type.h"
 
 namespace vexa {
 
 // The vehicle of a service, with what selects the manuals written for its kind.
 struct ServiceVehicle : AdScope {
-  int class_id;
-  int build_from;
-  int fuel_type_id;
+  AutoTypeKey key;
 };
 
 // ManualID.

@@ -99,9 +99,9 @@ Sql GetVtRangeIDByTypeID(int type_id) {
                    type_id);
 }
 
-Sql GetModuleFlagQuery(const Sql& flag, int type_id, int country_id) {
+Sql GetModuleFlagQuery(const Sql& flags, int type_id, int country_id) {
   return MakeQuery("GetModuleFlagQuery",
-                   "SELECT d.{} FROM TB_Vehicle_Data AS d WHERE d.Type_ID = {} AND {}", flag,
+                   "SELECT {} FROM TB_Vehicle_Data AS d WHERE d.Type_ID = {} AND {}", flags,
                    type_id, IsSoldIn("d.Type_ID"_sql, country_id));
 }
 

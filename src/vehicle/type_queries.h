@@ -24,7 +24,7 @@ Sql GetAutoTypesByWorkIdQuery(int work_id, int country_id, std::string_view lang
 Sql GetVtMakeIDByTypeID(int type_id);
 Sql GetVtRangeIDByTypeID(int type_id);
 
-// A module's flag of TB_Vehicle_Data, such as Type_AD; no row for a type not sold in the country.
-Sql GetModuleFlagQuery(const Sql& flag, int type_id, int country_id);
+// Module flags of TB_Vehicle_Data, such as Type_AD; no row for a type not sold in the country.
+Sql GetModuleFlagQuery(const Sql& flags, int type_id, int country_id);
 
 }  // namespace vexa

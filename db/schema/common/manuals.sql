@@ -14,6 +14,7 @@ CREATE TABLE TB_TM_TypeManuals (
   QualColID int NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_TM_TypeManuals_Type ON TB_TM_TypeManuals (Type_ID, ItemMpID, QualColID);
+CREATE INDEX IX_TM_TypeManuals_Item ON TB_TM_TypeManuals (ItemMpID, Type_ID);
 CREATE INDEX IX_TM_TypeManuals_Manual ON TB_TM_TypeManuals (ManualID);
 
 -- Manuals for every type of a class built from a date on; FuelTypeID 0 is any fuel.
