@@ -94,6 +94,9 @@ class [[nodiscard]] Call {
     });
   }
 
+  // A call that holds no result and has no pointer to check. Only its own work can fail.
+  Call() noexcept : key_formed_(true) {}
+
   // The key id must be above 0, and the other ids and counts not below 0.
   Call& Ids(int id, int second = 0, int third = 0) noexcept;
 

@@ -14,7 +14,7 @@ constexpr size_t kMaxLanguageLength = 3;
 constexpr int kDefaultTimeoutSeconds = 15;
 
 int SetFlag(std::atomic<int>& flag, int value) {
-  return Call("SetFlag").WithoutConnection().Run([&] { flag = value; });
+  return Call().WithoutConnection().Run([&] { flag = value; });
 }
 
 int SetSeparator(SharedText& separator, const char* text) {
@@ -41,7 +41,7 @@ void PutMessage(std::string_view text, char* message, const int* capacity) {
 }  // namespace
 
 int InitVexaLibs(const char* /*unused1*/, const char* /*unused2*/, int* connected) {
-  return Call("InitVexaLibs").WithoutInitialisation().Number(connected, [] {
+  return Call().WithoutInitialisation().Number(connected, [] {
     g_FieldSeparator.Set("\t");
     g_RowSeparator.Set("\n");
     g_CssFormat = kCssClasses;
@@ -61,7 +61,7 @@ int SetupCOODBConnection(const char* connection) {
 
 int SetConnectionEx3(const char* vehicle_data, const char* wiring, const char* images,
                      int timeout_seconds, char* message, int* message_length) {
-  return Call("SetConnection").WithoutConnection().Write([&] {
+  return Call().WithoutConnection().Write([&] {
     PutMessage("", message, message_length);
     try {
       OpenDatabaseConnection(vehicle_data, wiring, images, timeout_seconds);
