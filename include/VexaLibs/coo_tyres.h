@@ -25,9 +25,9 @@ VEXA_API int VEXA_CALL Get_COO_TyresForType(int type_id, const char* country, co
 
 /**
  * Gives the cost of the chosen sets: summer front and rear, then winter front and rear. A factor
- * says how often the two tyres of that axle are renewed. Row: label, application text, tyre, an
- * empty field, factor, price of one tyre, the season's share in per cent, cost, 1 with a saved
- * price, TyreID, summer choice, winter choice.
+ * says how often the two tyres of that axle are renewed; one that is not finite gives 87. Row:
+ * label, application text, tyre, an empty field, factor, price of one tyre, the season's share in
+ * per cent, cost, 1 with a saved price, TyreID, summer choice, winter choice.
  */
 VEXA_API int VEXA_CALL Get_COO_TyrePart(int type_id, const char* country, const char* language,
                                         float front_factor, float rear_factor, int ignore_stored,

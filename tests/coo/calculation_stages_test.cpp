@@ -184,6 +184,47 @@ TEST_F(CalculationStagesTest, WhichVariantOfAPartIsCharged) {
   EXPECT_EQ(Invoice({}).Price("Pads"), "60.00");
 }
 
+TEST_F(CalculationStagesTest, APartIsChargedWhenItsVariantMatchesOnlyByText) {
+  Given(R"(
+      [TB_Qual_Qual_TXT LangCode=en] QualColID | TextStr
+      23 | heavy, with trailer
+      [TB_LT_LT TypeID=1 ItemMpID=127 KorID=7] WorkID | QualColID | WorkTime
+      20 | 23 | 2
+      [TB_COO_WearTear TypeID=1 ItemMpID=127 KorID=7 KmInterval=50000] QualColID
+      23
+  )");
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | QualColID | PartNr
+      10 | 127 | 20 | C-1
+      11 | 127 | 21 | C-2
+      12 | 101 | 99 | F-2
+      [TB_Part_Price MakeID=3 CountryID=1] PartNr | PartPrice
+      C-1 | 200
+      C-2 | 300
+      F-2 | 15
+  )");
+  const Invoice invoice({});
+  EXPECT_EQ(invoice.Total("Clutch"), "300.00");
+  // Qualifier 99 has no text in the language, and an empty text is part of any other.
+  EXPECT_EQ(invoice.Total("Filter"), "60.00");
+}
+
+TEST_F(CalculationStagesTest, AnIncludedPartTakesTheWeightingOfItsWork) {
+  Given(R"(
+      [TB_LT_LTInclusive KorID=7 Visible=1 MdSparePart=1] WorkID | ItemMpID
+      5 | 101
+      [TB_COO_IntervalGroup_Items] ItemGroupID | ItemMpID
+      2 | 101
+  )");
+  Given(Source::kCoo, R"(
+      [TB_COO_Co_LT_Items] CompanyID | VK_ID | MakeID | RangeID | TypeID | Weigthing
+      1 | 1 | 0 | 0 | 0 | 80
+  )");
+  const Invoice invoice({.skip_company = 0, .company = 1});
+  EXPECT_EQ(invoice.Total("T139"), "58.00");  // 0.8 of the pads and of their filter.
+  EXPECT_EQ(invoice.Total("T123"), "50.00");  // The filters of the services, in full.
+}
+
 TEST_F(CalculationStagesTest, WhichFillAmountHolds) {
   const auto add = [&](int qualifier, const char* amount) {
     Given(Format(R"(
@@ -219,6 +260,31 @@ TEST_F(CalculationStagesTest, TyresAreSplitBySeason) {
   EXPECT_EQ(invoice.Total("T275 T432"), "360.00");
   EXPECT_EQ(invoice.Total("T276 T432"), "150.00");
   EXPECT_THAT(invoice.Remark("T276 T432"), StartsWith("T122: 6.00 * 25.00%;"));
+}
+
+TEST_F(CalculationStagesTest, TheRearAxleHasItsOwnIntervalTyreAndPrice) {
+  Given(R"(
+      [TB_Topic_SubGRItem ItemMpID=3125] SGRID | SortNr
+      11  | 7
+      179 | 4
+      [TB_Topic_ItemMp_TXT LangCode=en] ItemMpID | TextStr
+      3125 | Rear tyres
+      [TB_LT_LT TypeID=1] WorkID | ItemMpID | KorID | WorkTime
+      8 | 3125 | 7 | 0.5
+      [TB_COO_WearTear TypeID=1 KorID=7] ItemMpID | KmInterval
+      3125 | 25000
+      [TB_Tyre_RTyreCol] TyreColID | TyreID
+      1 | 3
+      [TB_Tyre_Tyre SpeedIndex=H Width=7 PresDepth=40] TyreID | TyreSize | Application
+      3 | R16 | 41635
+      [TB_Tyre_Price CountryID=1] TyreID | TyrePrice
+      3 | 110
+  )");
+  const Invoice invoice({.interpolate = 1});
+  EXPECT_EQ(invoice.Total("T275 T432"), "240.00");  // 1.5 pairs at 80.
+  EXPECT_EQ(invoice.Total("T275 T431"), "528.00");  // 2.4 pairs at 110.
+  EXPECT_THAT(invoice.Remark("T275 T431"), HasSubstr("R16 7.00 x 16"));
+  EXPECT_EQ(invoice.Total("Rear tyres renew"), "120.00");
 }
 
 }  // namespace

@@ -99,6 +99,18 @@ TEST_F(GridCalculationsTest, CompactCalculationStoresEachStepAndTheLastParts) {
   EXPECT_EQ(Del_COO_Calculation(1, 1), VEXA_OK);
 }
 
+TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
+  Given(R"(
+      [TB_COO_Service KorID=4] ServiceID | ItemMpID | KmMinimum
+      25 | 191 | 100000
+      [TB_COO_COOService] COOID | ServiceID
+      30 | 25
+  )");
+  ASSERT_EQ(Compact(120000, 60000), VEXA_OK);
+  EXPECT_THAT(Stored("SELECT ServiceVisits, ServiceHours FROM TB_Tmp_CalcSteps ORDER BY Km"_sql),
+              ElementsAre("4|3", "9|7"));
+}
+
 TEST_F(GridCalculationsTest, CompactCalculationGoesOnAfterAMissingPart) {
   const auto with_last_statement_failing = [] {
     Compact(60000, 30000);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/format.h"
 #include "platform/text.h"
 #include "support/fixture.h"
@@ -122,6 +124,7 @@ TEST_F(TyreCostsTest, CostsAreSharedBetweenTheSeasons) {
                           "W rear|Winter|185/65 R15 H||1.50|70.00|40.00|84.00|0|4|0|1"));
   EXPECT_THAT(Rows(Get_COO_TyrePart, 1, "DE", "en", 1.0F, 0.0F, 0, 0, /*package_id=*/99),
               ElementsAre(HasSubstr("|1.00|60.50|100.00|121.00|"), HasSubstr("|100.00|0.00|")));
+  EXPECT_EQ(Status(Get_COO_TyrePart, 1, "DE", "en", 1.0F, NAN, 0, 0, 1), VEXA_BAD_ARGUMENT);
 }
 
 TEST_F(TyreCostsTest, TyresForSelectHaveARimAndAPriceOfNoMake) {

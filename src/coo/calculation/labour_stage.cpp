@@ -46,7 +46,7 @@ class LabourStage {
       service_visit |= source->service_visit;
       Charge(line, *source, point_.Occurrence(km, source));
     }
-    if (service_visit) ++point_.service_visits;
+    if (service_visit && km <= point_.period.end_km) ++point_.service_visits;
 
     for (const int interval_id : position.package_intervals)
       ChargePackageInterval(*context_.data.FindByIntervallId(interval_id), km);

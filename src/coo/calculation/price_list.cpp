@@ -79,7 +79,8 @@ int MiddlingVariant(Parts parts) {
   return cheapest->set_qualifier_id;
 }
 
-// The qualifier of the variant to charge: a saved choice, a preferred one, the work's, or by price.
+// The qualifier of the variant to charge: a saved choice, a preferred one, the work's own, one that
+// the work's qualifier names, or by price.
 int SelectVariant(Parts parts, const VariantPreferences& preferred, int work_qualifier,
                   std::string_view work_qualifier_text) {
   for (const COOServicePartItem* part : parts) {
@@ -98,8 +99,12 @@ int SelectVariant(Parts parts, const VariantPreferences& preferred, int work_qua
   if (found != parts.end()) return (*found)->set_qualifier_id;
 
   for (const COOServicePartItem* part : parts) {
-    if (part->work_qual_match || Contains(work_qualifier_text, part->set_qual_text))
-      return work_qualifier;
+    if (part->work_qual_match) return work_qualifier;
+  }
+  for (const COOServicePartItem* part : parts) {
+    // The row of an item that has no part is no variant: it counts only by the work's qualifier.
+    if (Contains(work_qualifier_text, part->set_qual_text))
+      return part->part_id != 0 ? part->set_qualifier_id : work_qualifier;
   }
   return MiddlingVariant(parts);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/row_writer.h"
 #include "dataaccess/exception.h"
 #include "parts/rounding.h"
 #include "platform/lookup.h"
@@ -23,11 +22,6 @@ void WorkOutTotal(COOCalcResultItem& row, bool by_count) {
   row.total = RoundToCents(row.quantity * row.unit_price);
 }
 
-Fixed Amount(float value, int decimals = 2) {
-  if (!std::isfinite(value)) throw CVexaException(VEXA_BAD_ARGUMENT, "an amount is out of range");
-  return {value, decimals};
-}
-
 void WriteCommonFields(const COOCalcResultItem& row, int total_decimals, RowWriter& out) {
   out.Fields(row.label, Amount(row.quantity), row.factor_text, Amount(row.total, total_decimals),
              Amount(row.count), Amount(row.unit_price), static_cast<int>(row.group),
@@ -38,6 +32,11 @@ void WriteCommonFields(const COOCalcResultItem& row, int total_decimals, RowWrit
 }  // namespace
 
 float RoundToCents(float amount) { return RoundToDecimals(amount, 2); }
+
+Fixed Amount(float value, int decimals) {
+  if (!std::isfinite(value)) throw CVexaException(VEXA_BAD_ARGUMENT, "an amount is out of range");
+  return {value, decimals};
+}
 
 float CostPerUnit(float amount, double span) {
   return span == 0 ? 0 : amount / static_cast<float>(span);

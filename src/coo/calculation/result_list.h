@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/row_writer.h"
 #include "dataaccess/record_set.h"
 
 namespace vexa {
@@ -71,6 +72,9 @@ struct COOCalcResultItem {
 };
 
 float RoundToCents(float amount);
+
+// A field of a result text. Infinity and NaN are refused as a bad argument.
+Fixed Amount(float value, int decimals = 2);
 
 // The amount per kilometre or month; 0 over an empty span.
 float CostPerUnit(float amount, double span);

@@ -59,7 +59,7 @@ struct CooPoint {
   CooPeriod period;
   IntervalPositionMap positions;
   CTbCOOCalcResult result;
-  int service_visits = 0;
+  int service_visits = 0;  // Up to the end of the period.
 
   // How much a row counts at a position: beyond the end, only as far as its interval has passed.
   float Occurrence(int km, const COODataItem* row) const {

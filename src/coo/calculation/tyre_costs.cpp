@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "coo/calculation/result_list.h"
+#include "coo/calculation/texts.h"
 #include "coo/calculation/tyre_cost_queries.h"
+#include "coo/calculation/tyre_items.h"
 #include "coo/store/package_queries.h"
 #include "core/cipher.h"
-#include "core/lookups.h"
 #include "core/row_writer.h"
 #include "core/state.h"
 #include "platform/format.h"
@@ -20,15 +22,11 @@ struct Season {
   int application;
   int season_id;  // In saved calculations.
   int COOTyreItem::*choice;
-  int label_text_id;
+  CooText label;
 };
-constexpr Season kSummer = {41635, 1, &COOTyreItem::summer_choice, 275};
-constexpr Season kWinter = {41634, 2, &COOTyreItem::winter_choice, 276};
+constexpr Season kSummer = {41635, 1, &COOTyreItem::summer_choice, CooText::kSummerTyres};
+constexpr Season kWinter = {41634, 2, &COOTyreItem::winter_choice, CooText::kWinterTyres};
 constexpr int kBothSeasonsId = 3;
-
-constexpr int kRearAxleTextId = 431;
-constexpr int kFrontAxleTextId = 432;
-constexpr int kTyresPerAxle = 2;
 
 struct StoredTyre {
   int tyre_id;
@@ -190,21 +188,19 @@ std::string FormatCooTyreSets(const TyreRequest& request) {
 
 std::string FormatCooTyreCosts(const TyreRequest& request, float front_factor, float rear_factor) {
   const CTbCOOServiceTyre sets = FormatCooPartPrices(request);
-  AppTextMap labels = LoadAppTexts(
-      request.language,
-      std::array{kSummer.label_text_id, kWinter.label_text_id, kRearAxleTextId, kFrontAxleTextId});
+  const CooTexts texts(request.language);
   RowWriter rows;
   const auto write_season = [&](const Season& season, double share) {
     const auto set = std::ranges::find(sets, 1, season.choice);
     if (set == sets.end()) return;
-    const auto write_axle = [&](int axle_text_id, const Tyre& tyre, double factor, double price) {
-      rows.Add(Format("{} {}", labels[season.label_text_id], labels[axle_text_id]),
-               set->application_text, tyre.text, "", Fixed{factor}, Fixed{price},
-               Fixed{share * 100}, Fixed{factor * price * share * kTyresPerAxle}, set->stored_price,
-               tyre.id, set->summer_choice, set->winter_choice);
+    const auto write_axle = [&](CooText axle, const Tyre& tyre, float factor, double price) {
+      rows.Add(Format("{} {}", texts[season.label], texts[axle]), set->application_text, tyre.text,
+               "", Amount(factor), Fixed{price}, Fixed{share * 100},
+               Fixed{factor * price * share * kTyresPerAxle}, set->stored_price, tyre.id,
+               set->summer_choice, set->winter_choice);
     };
-    write_axle(kFrontAxleTextId, set->front, front_factor, set->front_price);
-    write_axle(kRearAxleTextId, set->rear, rear_factor, set->rear_price);
+    write_axle(CooText::kFrontAxle, set->front, front_factor, set->front_price);
+    write_axle(CooText::kRearAxle, set->rear, rear_factor, set->rear_price);
   };
   write_season(kSummer, 1 - request.winter_share);
   if (request.winter_share != 0) write_season(kWinter, request.winter_share);
