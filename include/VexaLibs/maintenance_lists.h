@@ -78,7 +78,8 @@ VEXA_API int VEXA_CALL GetMdServiceList2(int type_id, int body_id, const char* t
 
 /**
  * Lists the additional works in their order. Row: ItemMpID, KorID, name, adjustment values. The
- * values, each of qualifier, text and unit, are joined by "; ".
+ * values, each of qualifier, text and unit, are joined by "; ". A work that has values, but none
+ * in this country, is left out.
  */
 VEXA_API int VEXA_CALL GetMdAddonListInt(int type_id, int body_id, const char* language,
                                          const char* country, char* buffer, int* length);

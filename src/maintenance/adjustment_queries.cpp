@@ -187,9 +187,11 @@ Sql GetAdHtmlContentQuery(const AdScope& scope, AdPageKind kind, int id) {
 
 Sql GetAdTextQuery(const AdScope& scope, int item_id) {
   return MakeQuery("GetAdTextQuery", R"(
-      SELECT DISTINCT {columns}, ad.QualColID
+      SELECT {columns}
       FROM TB_AD_AD AS ad {values} {texts} {qualifier}
-      WHERE {shown} AND ad.ItemMpID = {item})",
+      WHERE {shown} AND ad.ItemMpID = {item}
+      GROUP BY ad.QualColID, qt.TextStr, vt.TextStr, ut.TextStr
+      ORDER BY MIN(tv.SortNr), ad.QualColID)",
                    ValueTextColumns(), JoinValues(scope.country_id),
                    JoinValueTexts(scope.language, "LEFT OUTER"_sql), JoinQualifier(scope.language),
                    IsShown(scope), item_id);
@@ -197,23 +199,21 @@ Sql GetAdTextQuery(const AdScope& scope, int item_id) {
 
 Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, int id,
                             bool with_links) {
-  Sql link_columns, link_joins;
-  if (with_links) {
-    link_columns = ", grade.AdItemMpID, known.ItemMpID AS AdCheckItemMpID"_sql;
-    link_joins = R"(
-        LEFT OUTER JOIN TB_Topic_ItemLT_ItemADFill AS amount ON c.ContentID = amount.AdItemMpID
-        LEFT OUTER JOIN TB_Topic_ItemLT_ItemADSpec AS grade ON amount.LtItemMpID = grade.LtItemMpID
-        LEFT OUTER JOIN TB_AD_AD AS known
-          ON ad.TypeID = known.TypeID AND grade.AdItemMpID = known.ItemMpID)"_sql;
-  }
+  // An amount can lead to several grades, and a join would repeat it for each of them.
+  const Sql link = R"(, (
+          SELECT MIN(known.ItemMpID)
+          FROM TB_Topic_ItemLT_ItemADFill AS amount
+            INNER JOIN TB_Topic_ItemLT_ItemADSpec AS grade ON amount.LtItemMpID = grade.LtItemMpID
+            INNER JOIN TB_AD_AD AS known ON grade.AdItemMpID = known.ItemMpID
+          WHERE amount.AdItemMpID = ad.ItemMpID AND known.TypeID = ad.TypeID) AS AdCheckItemMpID)"_sql;
   return MakeQuery("GetAdTextForManualQuery", R"(
-      SELECT DISTINCT {columns}, ad.ItemMpID {link_columns}, ad.QualColID, tv.SortNr
-      FROM {citations} {values} {texts} {qualifier} {link_joins}
+      SELECT DISTINCT {columns}, ad.ItemMpID {link}, ad.QualColID, tv.SortNr
+      FROM {citations} {values} {texts} {qualifier}
       WHERE {shown}
       ORDER BY ad.ItemMpID, tv.SortNr, ad.QualColID)",
-                   ValueTextColumns(), link_columns, CitationsIn(container, id),
+                   ValueTextColumns(), with_links ? link : Sql(), CitationsIn(container, id),
                    JoinValues(scope.country_id), JoinValueTexts(scope.language),
-                   JoinQualifier(scope.language), link_joins, IsShown(scope));
+                   JoinQualifier(scope.language), IsShown(scope));
 }
 
 Sql JoinValueRestriction(int country_id) {

@@ -52,7 +52,7 @@ Sql GetAdTextQuery(const AdScope& scope, int item_id);
 enum class ContentContainer { kManual, kTable, kBlock };
 
 // The texts of the qualifier, the value and the quantity and ItemMpID, item by item. With links
-// also AdItemMpID, the item of the fluid's grade, and AdCheckItemMpID, the same if the type has it.
+// also AdCheckItemMpID: the first item of the fluid's grade that the type has, else null.
 Sql GetAdTextForManualQuery(const AdScope& scope, ContentContainer container, int id,
                             bool with_links);
 

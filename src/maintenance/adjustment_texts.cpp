@@ -8,16 +8,11 @@
 namespace vexa {
 namespace {
 
-enum Column { kQualifier, kValue, kQuantity, kItemId, kGradeItemId, kKnownGradeItemId };
+enum Column { kQualifier, kValue, kQuantity, kItemId, kGradeItemId };
 
 void AppendValue(std::string& line, const Row& row) {
   Append(line, "{}{} {} {}", line.empty() ? "" : "; ", DecryptText(row.View(kQualifier)),
          DecryptText(row.View(kValue)), DecryptText(row.View(kQuantity)));
-}
-
-int GradeLink(const Row& row) {
-  const int item_id = row.Int(kGradeItemId);
-  return item_id != 0 && item_id == row.Int(kKnownGradeItemId) ? item_id : kNoGradeLink;
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ QualifierTextMap LoadContentQualifierMap(const AdScope& scope, ContentContainer 
        g_VexaData.OpenSet(GetAdTextForManualQuery(scope, container, id, with_links))) {
     QualifierText& line = lines[row.Int(kItemId)];
     AppendValue(line.text, row);
-    if (with_links) line.link_id = GradeLink(row);
+    if (with_links && row.Bool(kGradeItemId)) line.link_id = row.Int(kGradeItemId);
   }
   for (auto& [item_id, line] : lines) line.text = std::string(Trim(line.text));
   if (lines.empty()) lines.try_emplace(0);

@@ -54,10 +54,8 @@ PlanElement ReadElement(const Row& row) {
     element.pre_text = DecryptText(row.View(kPreText));
     element.text = DecryptText(row.View(kText));
   }
-  const int link_id = row.Int(kLinkId);
-  if (row.Bool(kKindOfLink) &&
-      (link_id == row.Int(kOwnManualItem) || link_id == row.Int(kKindManualItem)))
-    element.link = Format("{0}i{1}{0}", g_LinkMarker, link_id);
+  if (row.Bool(kKindOfLink) && (row.Bool(kOwnManualItem) || row.Bool(kKindManualItem)))
+    element.link = Format("{0}i{1}{0}", g_LinkMarker, row.Int(kLinkId));
   return element;
 }
 

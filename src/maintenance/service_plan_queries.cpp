@@ -68,7 +68,10 @@ Sql GetServiceManualMainData(const ServiceVehicle& vehicle, std::span<const int>
         {manuals}
       WHERE lt.WorkID IN ({works})
       GROUP BY addon.ManualID, lt.WorkID, lt.ItemMpID, qt.TextStr, amount.ItemMpID, grade.ItemMpID,
-        it.TextStr, kt.TextStr, tm.TmItemMpID)",
+        it.TextStr, kt.TextStr, tm.TmItemMpID
+      ORDER BY CASE WHEN amount.ItemMpID IS NULL THEN 1 ELSE 0 END, amount.ItemMpID,
+        CASE WHEN grade.ItemMpID IS NULL THEN 1 ELSE 0 END, grade.ItemMpID, LinkExist DESC,
+        tm.TmItemMpID, addon.ManualID)",
       JoinItemMpText({}, "it"_sql, vehicle.language, "lt.ItemMpID"_sql),
       JoinQualText({}, "qt"_sql, vehicle.language, "lt.QualColID"_sql, /*with_zero=*/false),
       kSilentKorId, EncryptText(vehicle.language),

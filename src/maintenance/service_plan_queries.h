@@ -19,7 +19,9 @@ struct ServiceVehicle : AdScope {
 Sql GetWorkAddOnManualQuery(int work_id);
 
 // WorkID, ManualID, FillItemMpId, SpecItemMpId, item text, text of the kind of repair, AdFillExist,
-// AdSpecExist, LinkExist, TmItemMpID, qualifier text. There must be at least one id.
+// AdSpecExist, LinkExist, TmItemMpID, qualifier text. There must be at least one id. A work whose
+// item is tied to several amounts, grades or manuals has several rows, and the first of them names
+// those that the vehicle has.
 Sql GetServiceManualMainData(const ServiceVehicle& vehicle, std::span<const int> work_ids);
 
 // ContentID, KindOfContentID, KindOfLinkID, LinkID, pre-text, FormatID, text, and LinkID twice more

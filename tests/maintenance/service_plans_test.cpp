@@ -181,6 +181,37 @@ TEST_F(ServicePlanTest, AmountsLinkToTheGradeWhenAsked) {
               AllOf(HasSubstr("<span class=\"n_s\"> " + link), HasSubstr("Oil renew " + link)));
 }
 
+TEST_F(ServicePlanTest, TiesToWhatTheVehicleLacksLeaveThePageAsItIs) {
+  const auto page = [&] {
+    return Text(GetMdManualHtmlExIntWithADSpec, 1, kAddOns, 4, 1, "en", "DE");
+  };
+  const std::string before = page();
+  Given(R"(
+      [TB_Topic_ItemLT_ItemADFill] LtItemMpID | AdItemMpID
+      101 | 198
+      103 | 200
+      [TB_Topic_ItemLT_ItemADSpec] LtItemMpID | AdItemMpID
+      101 | 199
+      101 | 299
+      [TB_Topic_ItemLT_ItemTM] LtItemMpID | KorID | TmItemMpID
+      102 | 7 | 298
+      [TB_TM_BlockContent] BlockID | OrderID | KindOfContentID | KindOfLinkID | LinkID
+      10 | 8 | 2 | 1 | 0
+  )");
+  Text(GetMdManual, 1, nullptr, 0, "en");  // Takes the place of the held page.
+  EXPECT_EQ(page(), before);
+}
+
+TEST_F(ServicePlanTest, AmountsOfAWorkComeInTheOrderOfTheirCitation) {
+  Given(R"(
+      [TB_AD_TypeValueCol] TypeValueColID | TypeValueID | ValueID | SortNr
+      3 | 2 | 1 | 0
+  )");
+  EXPECT_THAT(Text(GetMdManualHtmlEx, 1, kAddOns, 4, 1, "en"),
+              AllOf(HasSubstr("> ( Turbo 4 l;  4 l; Turbo 5 l )"),
+                    HasSubstr("Oil renew ( Turbo 4 l;  4 l; Turbo 5 l )")));
+}
+
 TEST_F(ServicePlanTest, FieldActionGoesWithItsNewLine) {
   EXPECT_THAT(
       Text(GetMdManualHTMLWithoutFieldActionTexts, 1, nullptr, 0, 0, "en", "DE"),
