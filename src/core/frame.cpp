@@ -147,7 +147,7 @@ Call& Call::IgnoresHeldResult() noexcept {
 
 Call& Call::CopiesEachText() noexcept {
   copies_each_text_ = true;
-  return DropsHeldResult();
+  return *this;
 }
 
 int Call::Status(FunctionRef<int()> work) noexcept {
@@ -195,7 +195,11 @@ int Call::Texts(std::initializer_list<Buffer> buffers, FunctionRef<Answer()> com
       CallKey::Require(buffer.length);
       if (*buffer.length > 0) CallKey::Require(buffer.data);
     }
-    if (copies_each_text_) return CopyEachToBuffer(compute(), buffers);
+    if (copies_each_text_) {
+      Answer answer = compute();
+      g_ResultCache.Drop(/*written=*/false);
+      return CopyEachToBuffer(std::move(answer), buffers);
+    }
     if (!uses_held_result_) return CopyToBuffers(compute(), buffers);
 
     const auto [held, writes] = g_ResultCache.Lookup();

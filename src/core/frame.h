@@ -112,7 +112,8 @@ class [[nodiscard]] Call {
   // The call neither serves nor keeps a held result, and leaves the one there is.
   Call& IgnoresHeldResult() noexcept;
 
-  // Each text is copied when it fits its own buffer. Such a call drops the held result.
+  // Each text is copied when it fits its own buffer. Unless it fails, the call ends the held result
+  // and keeps none.
   Call& CopiesEachText() noexcept;
 
   // Each of the following runs the call and gives its status.

@@ -104,5 +104,19 @@ TEST_F(QualifiersTest, EachTextOfTheListIsCopiedWhenItFits) {
   EXPECT_STREQ(terms_.text, "1\tAir\t6\t\n");
 }
 
+TEST_F(QualifiersTest, TheListEndsTheHeldResultUnlessItFails) {
+  const auto statements_for_names = [] {
+    TakeStatements();
+    Text(GetKindOfRepair, "en");
+    return TakeStatements().size();
+  };
+  EXPECT_EQ(statements_for_names(), 1u);
+  FailStatementAfter(0);
+  EXPECT_NE(List({}, 0), VEXA_OK);
+  EXPECT_EQ(statements_for_names(), 0u);
+  EXPECT_EQ(List({}, 0), VEXA_OK);
+  EXPECT_EQ(statements_for_names(), 1u);
+}
+
 }  // namespace
 }  // namespace vexa
