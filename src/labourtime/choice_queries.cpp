@@ -8,14 +8,16 @@
 namespace vexa {
 namespace {
 
+// The join names the parameters itself: others hold texts that the server cannot cast.
 Sql MaintenanceItems(const Sql& works) {
   return Fragment(R"(
       SELECT DISTINCT lt.ItemMpID, lt.KorID
       FROM ({}) AS lt
         INNER JOIN TB_Topic_SubGRItem AS i ON i.ItemMpID = lt.ItemMpID
-        INNER JOIN TB_Application_Parameter AS p ON i.SGRID = CAST(p.ParameterValue AS integer)
-      WHERE p.Parameter = 'ServiceSubGroup'
-        OR (p.Parameter = 'AdditionalSubGroup' AND lt.AddMdWork = 1)
+        INNER JOIN TB_Application_Parameter AS p
+          ON p.Parameter IN ('AdditionalSubGroup', 'ServiceSubGroup')
+          AND i.SGRID = CAST(p.ParameterValue AS integer)
+      WHERE p.Parameter = 'ServiceSubGroup' OR lt.AddMdWork = 1
       ORDER BY lt.ItemMpID, lt.KorID)",
                   works);
 }

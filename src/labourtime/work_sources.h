@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "VexaLibs/labour_lists.h"
 #include "labourtime/article_search.h"
 #include "labourtime/request.h"
 #include "platform/function_ref.h"
@@ -27,16 +28,13 @@ std::vector<WorkChoice> ParseWorkList(std::string_view list, int body_id);
 // Each item of such a list, with the kind of repair of its first row.
 std::set<ItemKor> ListedItems(std::string_view list);
 
-// The search kinds that narrow the works of one item.
-inline constexpr int kByPosition = 2;
-inline constexpr int kByCostOfOwnership = 3;
-
+// Two of the search kinds also narrow the works of one item, when they come with a text.
 struct ItemFilter {
   std::string_view text;
   int mode = 0;
 
-  std::string_view position() const { return mode == kByPosition ? text : ""; }
-  bool by_cost_of_ownership() const { return mode == kByCostOfOwnership && !text.empty(); }
+  std::string_view position() const { return mode == VEXA_SEARCH_POSITION ? text : ""; }
+  bool by_cost_of_ownership() const { return mode == VEXA_SEARCH_RUNNING_COST && !text.empty(); }
 };
 
 }  // namespace vexa
