@@ -52,6 +52,7 @@
 #include "VexaLibs/qualifiers.h"
 #include "VexaLibs/service_plans.h"
 #include "VexaLibs/tyres.h"
+#include "VexaLibs/vehicle.h"
 #include "VexaLibs/work_calc.h"
 
 #endif
