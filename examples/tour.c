@@ -70,6 +70,33 @@ static void DescribeData(void) {
   printf("\n");
 }
 
+/* Walks from make to range to type, taking the first row that the filters leave at each level. */
+static int FindCar(const char* range_name, const KeyValuePair* filter) {
+  static char values[1 << 16];
+  int values_length = sizeof values;
+  CHECK(GetVtMakesInt(1, 0, 0, range_name, "", 0, &filter, 1, kLanguage, "DE", INTO_RESULT));
+  const int make_id = atoi(Field(0, 0));
+  printf("%s", Field(0, 1));
+  CHECK(GetVtRangesInt(make_id, 1, 0, 0, range_name, "", 0, &filter, 1, kLanguage, "DE",
+                       INTO_RESULT));
+  const int range_id = atoi(Field(0, 0));
+  printf(" > %s", Field(0, 1));
+  CHECK(GetVtTypesInt(range_id, 1, 0, 0, "", 0, &filter, 1, kLanguage, "DE", INTO_RESULT, values,
+                      &values_length));
+  printf(" > %s, type %s\n", Field(0, 1), Field(0, 0));
+  return atoi(Field(0, 0));
+}
+
+/* The same car twice: by what its owner knows of it, and by its VIN. */
+static int IdentifyCar(void) {
+  const KeyValuePair power = {"5", "85"};
+  const KeyValuePair vin = {"VIN", "XALSP16D4KA012345"};
+  printf("A Sprig with %s kW: ", power.value);
+  FindCar("Sprig", &power);
+  printf("VIN %s: ", vin.value);
+  return FindCar("", &vin);
+}
+
 /* A vehicle's works, the time of one, and the works that make that up, itself being the first. */
 static void TimeWork(int type_id) {
   const int belt_drives = 12, timing_belt = 110, renew = 7;
@@ -118,15 +145,15 @@ static const char* OutputPath(const char* name) {
   return path;
 }
 
-static void WriteServicePages(void) {
-  enum { kCar = 1001, kInspection = -35, kEngineData = 2200 };
+static void WriteServicePages(int type_id) {
+  enum { kInspection = -35, kEngineData = 2200 };
   static const int add_ons[] = {-38, -39, -40};
   CHECK(SetImageInDB(1));
   CHECK(GetImage("SelectBox.gif", OutputPath("SelectBox.gif")));
   CHECK(GetMdManual(kInspection, add_ons, 3, kLanguage, INTO_RESULT));
   CHECK(GetMdManualHtml(kInspection, add_ons, 3, 1, kLanguage, OutputPath("service_plan.html")));
   printf("Service plan of %d steps: %s\n", RowCount(), OutputPath("service_plan.html"));
-  CHECK(GetAdHtmlInt(kCar, kEngineData, kLanguage, OutputPath("adjustment_data.html"),
+  CHECK(GetAdHtmlInt(type_id, kEngineData, kLanguage, OutputPath("adjustment_data.html"),
                      output_folder, "./", 1, "DE"));
   printf("Adjustment data of the engine: %s\n", OutputPath("adjustment_data.html"));
 }
@@ -195,10 +222,11 @@ int main(int argc, char** argv) {
   output_folder = argv[2];
   Connect(argv[1]);
   DescribeData();
-  TimeWork(1001);
-  PriceJob(1001);
-  WriteServicePages();
-  WriteManuals(1001);
-  CalculateRunningCost(1001);
+  const int type_id = IdentifyCar();
+  TimeWork(type_id);
+  PriceJob(type_id);
+  WriteServicePages(type_id);
+  WriteManuals(type_id);
+  CalculateRunningCost(type_id);
   return EXIT_SUCCESS;
 }

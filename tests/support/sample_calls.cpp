@@ -10,6 +10,10 @@ constexpr const char* kDat = "engine=sqlite;file=db/dat.db;database=dat";
 constexpr const char* kWiring = "engine=sqlite;file=db/wiring.db;database=wiring";
 constexpr const char* kImage = "head_bolts.svg";
 
+constexpr KeyValuePair kPower = {"5", "85"};
+constexpr const KeyValuePair* kFilters[] = {&kPower};
+constexpr const char* kVinFilter = "VIN\tXALSP16D4KA012345";
+
 // Exports whose buffers follow rules of their own, as functions of their texts alone.
 namespace adapted {
 
@@ -130,6 +134,25 @@ const std::vector<ExportCall>& SampleCalls() {
       ADAPTED(UnicodeToAnsi, "text"),
       ADAPTED(Utf8ToAnsi, "text"),
       ADAPTED(AnsiToUtf8, "text"),
+      // The national vehicle tree.
+      EXPORT(GetVtMakesInt, 1, 0, 0, "sprig", "td", 9401, kFilters, 1, "en", "DE"),
+      EXPORT(GetVtMakesInt1, 1, 0, 0, "", "", 0, kVinFilter, 1, "en", "DE"),
+      EXPORT(GetVtMakesIntForModul, 1, 1, 1, "", "", 0, kFilters, 1, "en", "DE", "LT"),
+      EXPORT(GetVtMakesIntForModul1, 1, 0, 0, "", "", 0, "NatVehID\t9901AAB", 1, "de", "DE", "COO"),
+      EXPORT(GetVtRangesInt, 1, 1, 0, 0, "sprig", "td", 9401, kFilters, 1, "en", "DE"),
+      EXPORT(GetVtRangesInt1, 1, 1, 0, 0, "", "", 0, kVinFilter, 1, "en", "DE"),
+      EXPORT(GetVtRangesIntForModul, 1, 1, 1, 1, "", "", 0, kFilters, 1, "en", "DE", "MD"),
+      EXPORT(GetVtRangesIntForModul1, 1, 1, 0, 0, "", "", 0, "Build\t2019", 1, "en", "GB", "TM"),
+      EXPORT(GetVtTypesInt, 11, 1, 0, 0, "td", 9401, kFilters, 1, "en", "DE"),
+      EXPORT(GetVtTypesInt1, 11, 1, 0, 0, "", 0, "VIN\tXALSP20T4KA012345", 1, "en", "DE"),
+      EXPORT(GetVtTypesIntForModul, 11, 1, 1, 1, "", 0, kFilters, 1, "en", "DE", "AD"),
+      EXPORT(GetVtTypesIntForModul1, 11, 1, 0, 0, "", 0, "Engine\tAD16", 1, "en", "DE", "WD"),
+      EXPORT(GetCoClassesInt, "", kFilters, 1, 1001, "en", "DE"),
+      EXPORT(GetCoClassesInt1, "m6", "-9\t9501", 1, 0, "en", "DE"),
+      EXPORT(GetCoMakesInt, 94, "", kFilters, 1, 1001, "en", "DE"),
+      EXPORT(GetCoMakesInt1, 94, "ad", "6\t1600", 1, 0, "en", "DE"),
+      EXPORT(GetCoTypesInt, 941, "", kFilters, 1, 1001, "en", "DE"),
+      EXPORT(GetCoTypesInt1, 941, "ad", "11\tTurbo diesel", 1, 0, "en", "DE"),
       // Labour-time and maintenance lists.
       EXPORT(GetKindOfRepair, "en"),
       EXPORT(GetQualGroupList, "en"),
