@@ -53,6 +53,7 @@
 #include "VexaLibs/service_plans.h"
 #include "VexaLibs/tyres.h"
 #include "VexaLibs/vehicle.h"
+#include "VexaLibs/vehicle_details.h"
 #include "VexaLibs/work_calc.h"
 
 #endif

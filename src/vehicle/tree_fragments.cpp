@@ -14,6 +14,12 @@ Sql JoinName(const Sql& level, const Sql& id, int country_id) {
 
 }  // namespace
 
+Sql TypeWithRangeAndMake() {
+  return R"(TB_TreeType AS t
+        INNER JOIN TB_TreeRange AS r ON t.RangeID = r.RangeID
+        INNER JOIN TB_TreeMake AS m ON r.MakeID = m.MakeID)"_sql;
+}
+
 Sql JoinMakeName(const Sql& make_id, int country_id) {
   return JoinName("Make"_sql, make_id, country_id);
 }

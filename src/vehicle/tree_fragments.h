@@ -22,6 +22,9 @@ enum AddInfoKey {
   kKbaNumberKey = 12,
 };
 
+// The types `t` with their ranges `r` and makes `m`.
+Sql TypeWithRangeAndMake();
+
 // These join the names of the make, range or type in the column. One without an international name
 // drops out.
 Sql JoinMakeName(const Sql& make_id, int country_id);

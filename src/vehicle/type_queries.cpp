@@ -5,12 +5,6 @@
 namespace vexa {
 namespace {
 
-Sql TypeWithRangeAndMake() {
-  return R"(TB_TreeType AS t
-        INNER JOIN TB_TreeRange AS r ON t.RangeID = r.RangeID
-        INNER JOIN TB_TreeMake AS m ON r.MakeID = m.MakeID)"_sql;
-}
-
 Sql ShortTypeText(int type_id, int country_id, const Sql& suffix, const Sql& suffix_joins) {
   return MakeQuery("GetVtShortTypeText", R"(
       SELECT {make} + '; ' + {range} + '; ' + {type} {suffix} AS ShortTypeText

@@ -83,10 +83,11 @@ TEST_P(FailingStatements, GiveAStatusAndLeaveNothingBehind) {
   }
 }
 
-// GetTmWiringData reports a failure by an empty text.
-INSTANTIATE_TEST_SUITE_P(, FailingStatements,
-                         testing::ValuesIn(SampleCalls("(?!GetTmWiringData)(Get|Has|Check).*")),
-                         testing::PrintToStringParamName());
+// GetTmWiringData reports a failure by an empty text, and the module flags have a second statement.
+INSTANTIATE_TEST_SUITE_P(
+    , FailingStatements,
+    testing::ValuesIn(SampleCalls("(?!GetTmWiringData|GetVtModuleData)(Get|Has|Check).*")),
+    testing::PrintToStringParamName());
 
 using FailingAllocations = FailureTest;
 

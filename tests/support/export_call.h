@@ -18,7 +18,7 @@ struct Out {
 };
 
 using Ids = std::vector<int>;
-using Input = std::variant<int, char, float, const char*, Out, Ids, const void*>;
+using Input = std::variant<int, char, unsigned char, float, const char*, Out, Ids, const void*>;
 
 // The arguments of one call, and what the call left in them.
 class Arguments {

@@ -17,7 +17,8 @@ constexpr const char* kWithoutStart = "InitVexaLibs|GetInPartAmount|Del_COO_Calc
 constexpr const char* kWithoutConnection = "Set(?!_|DefaultLanguage).*|GetCssStyle";
 constexpr const char* kReachesDatabaseUnchecked = "GetVexaText.*";
 constexpr const char* kWithUnneededPointers =
-    "InitVexaLibs|(En|De)crypt.*|GetDiagnostics.*|GetLt(.*Groups|WorkList)Ex.*";
+    "InitVexaLibs|(En|De)crypt.*|GetDiagnostics.*|GetVtTypeDetailsInt1|GetLt(.*Groups|WorkList)Ex."
+    "*";
 
 TEST(SweepTest, HasEveryExportOfTheHeaders) {
   std::multiset<std::string> declared;
