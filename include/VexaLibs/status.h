@@ -16,7 +16,7 @@ enum VexaStatus {
   VEXA_MANUAL_TEXT_MISSING = 13,
   /** GetVtNumbers was asked for a language other than "de". */
   VEXA_LANGUAGE_NOT_SUPPORTED = 50,
-  /** An argument cannot be used. */
+  /** An argument cannot be used, or leads to an amount that is not finite. */
   VEXA_BAD_ARGUMENT = 87,
   /** A language code has more than three characters. */
   VEXA_LANGUAGE_TOO_LONG = 111,

@@ -1,6 +1,7 @@
 #include "core/row_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/cipher.h"
@@ -55,7 +56,10 @@ RowWriter::RowWriter()
 
 void RowWriter::Put(int number) { text_ += IntToString(number); }
 
-void RowWriter::Put(Fixed number) { Append(text_, "{:.{}f}", number.value, number.decimals); }
+void RowWriter::Put(Fixed number) {
+  if (!std::isfinite(number.value))
+    throw CVexaException(VEXA_BAD_ARGUMENT, "an amount is out of range");
+  Append(text_, "{:.{}f}", number.value, number.decimals); }
 
 void RowWriter::Put(const DateTime& time) { text_ += DateText(time); }
 

@@ -9,7 +9,8 @@
 
 namespace vexa {
 
-// A field with a fixed count of decimals, as "%.2f" writes it for 2.
+// A field with a fixed count of decimals, as "%.2f" writes it for 2. No result holds "nan" or
+// "inf": such a value raises VEXA_BAD_ARGUMENT.
 struct Fixed {
   double value;
   int decimals = 2;

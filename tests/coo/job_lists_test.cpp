@@ -165,7 +165,7 @@ TEST_F(CooJobListsTest, PricesEveryVariantOfAWorksParts) {
               ElementsAre("any|OIL|Oil|3.00|0.00|10.00|0.00|1|1|10|0|0|0", HasSubstr("|0|6|30|"),
                           HasSubstr("|90.00|0.00|1|7|30|")));
   EXPECT_THAT(Rows(Get_COO_Parts, 1, 8, 0, "DE", "en", 140, 1.0F, 1, 0, 0), IsEmpty());
-  EXPECT_EQ(Status(Get_COO_Parts, 1, 8, 0, "DE", "en", 130, NAN, 1, 0, 0), VEXA_FAILED);
+  EXPECT_EQ(Status(Get_COO_Parts, 1, 8, 0, "DE", "en", 130, NAN, 1, 0, 0), VEXA_BAD_ARGUMENT);
 }
 
 TEST_F(CooJobListsTest, AppliesThePackageAndTheSavedChoiceToAWorksParts) {

@@ -1,6 +1,5 @@
 #include "coo/calculation/result_list.h"
 
-#include <cmath>
 
 #include "dataaccess/exception.h"
 #include "parts/rounding.h"
@@ -23,20 +22,15 @@ void WorkOutTotal(COOCalcResultItem& row, bool by_count) {
 }
 
 void WriteCommonFields(const COOCalcResultItem& row, int total_decimals, RowWriter& out) {
-  out.Fields(row.label, Amount(row.quantity), row.factor_text, Amount(row.total, total_decimals),
-             Amount(row.count), Amount(row.unit_price), static_cast<int>(row.group),
-             static_cast<int>(row.sub_kind), row.detail, Amount(row.quantity_per_count),
+  out.Fields(row.label, Fixed{row.quantity}, row.factor_text, Fixed{row.total, total_decimals},
+             Fixed{row.count}, Fixed{row.unit_price}, static_cast<int>(row.group),
+             static_cast<int>(row.sub_kind), row.detail, Fixed{row.quantity_per_count},
              row.position, row.remark, row.item_id, row.kor_id);
 }
 
 }  // namespace
 
 float RoundToCents(float amount) { return RoundToDecimals(amount, 2); }
-
-Fixed Amount(float value, int decimals) {
-  if (!std::isfinite(value)) throw CVexaException(VEXA_BAD_ARGUMENT, "an amount is out of range");
-  return {value, decimals};
-}
 
 float CostPerUnit(float amount, double span) {
   return span == 0 ? 0 : amount / static_cast<float>(span);

@@ -73,9 +73,6 @@ struct COOCalcResultItem {
 
 float RoundToCents(float amount);
 
-// A field of a result text. Infinity and NaN are refused as a bad argument.
-Fixed Amount(float value, int decimals = 2);
-
 // The amount per kilometre or month; 0 over an empty span.
 float CostPerUnit(float amount, double span);
 

@@ -195,7 +195,7 @@ std::string FormatCooTyreCosts(const TyreRequest& request, float front_factor, f
     if (set == sets.end()) return;
     const auto write_axle = [&](CooText axle, const Tyre& tyre, float factor, double price) {
       rows.Add(Format("{} {}", texts[season.label], texts[axle]), set->application_text, tyre.text,
-               "", Amount(factor), Fixed{price}, Fixed{share * 100},
+               "", Fixed{factor}, Fixed{price}, Fixed{share * 100},
                Fixed{factor * price * share * kTyresPerAxle}, set->stored_price, tyre.id,
                set->summer_choice, set->winter_choice);
     };

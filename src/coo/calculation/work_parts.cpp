@@ -1,7 +1,5 @@
 #include "coo/calculation/work_parts.h"
 
-#include <cmath>
-
 #include "VexaLibs/status.h"
 #include "coo/calculation/calculation_queries.h"
 #include "coo/calculation/preparation.h"
@@ -33,7 +31,6 @@ CooBaseData ReadBaseDataOfType(const CooVehicle& vehicle) {
 
 std::string FormatCooWorkParts(const CooVehicle& vehicle, const CooCustomer& customer, int work_id,
                                float factor) {
-  if (!std::isfinite(factor)) throw CVexaException(VEXA_FAILED, "the factor is not a number");
   const CooPreparation prepared(vehicle, ReadBaseDataOfType(vehicle), CTbPartItemMp::kLists);
   RowWriter rows;
   for (const COOServicePartItem& part :
