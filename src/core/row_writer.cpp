@@ -59,7 +59,8 @@ void RowWriter::Put(int number) { text_ += IntToString(number); }
 void RowWriter::Put(Fixed number) {
   if (!std::isfinite(number.value))
     throw CVexaException(VEXA_BAD_ARGUMENT, "an amount is out of range");
-  Append(text_, "{:.{}f}", number.value, number.decimals); }
+  Append(text_, "{:.{}f}", number.value, number.decimals);
+}
 
 void RowWriter::Put(const DateTime& time) { text_ += DateText(time); }
 

@@ -31,25 +31,33 @@ Sql ManualIsNotOverridden(int type_id) {
                   type_id);
 }
 
-Sql TreeManuals(ManualBinding binding, const TmScope& scope, const Sql& condition, IdSign sign) {
+struct TreeSelection {
+  Sql condition;
+  IdSign sign = IdSign::kStored;
+  bool by_item = false;  // Else two items that give the same row are listed once.
+};
+
+Sql TreeManuals(ManualBinding binding, const TmScope& scope, const TreeSelection& selection) {
+  const auto& [condition, sign, by_item] = selection;
   const bool is_auto_type = binding == kAutoType;
   return Fragment(R"(
       SELECT DISTINCT {sub_group} AS SGRID, i.SortNr AS SortNr, {manual} AS ManualID,
         item.TextStr AS ItemMpText, qual.TextStr AS QualText, m.QualColID AS QualColID,
-        {is_auto_type} AS IsAutoType, i.ItemMpID AS ItemMpID
+        {is_auto_type} AS IsAutoType, {item} AS ItemMpID
       FROM {manuals} {texts}
         INNER JOIN TB_TM_Manual AS page ON m.ManualID = page.ManualID
         INNER JOIN TB_Topic_SubGR AS sg ON i.SGRID = sg.SGRID
         INNER JOIN TB_Topic_MainGRSubGR AS ms ON i.SGRID = ms.SGRID
       WHERE {condition})",
                   SignedId("i.SGRID"_sql, sign), SignedId("m.ManualID"_sql, sign), is_auto_type,
-                  PlacedManuals(binding, scope), JoinTexts(scope.language),
+                  by_item ? "i.ItemMpID"_sql : "0"_sql, PlacedManuals(binding, scope),
+                  JoinTexts(scope.language),
                   AllOf({condition, is_auto_type ? ManualIsNotOverridden(scope.type_id) : Sql()}));
 }
 
-Sql AllTreeManuals(const TmScope& scope, const Sql& condition, IdSign sign) {
-  return TreeManuals(kType, scope, condition, sign) + "UNION ALL"_sql +
-         TreeManuals(kAutoType, scope, condition, sign);
+Sql AllTreeManuals(const TmScope& scope, const TreeSelection& selection) {
+  return TreeManuals(kType, scope, selection) + "UNION ALL"_sql +
+         TreeManuals(kAutoType, scope, selection);
 }
 
 Sql JoinManufacturers() {
@@ -82,13 +90,13 @@ Sql GetTmItemsQuery3(const TmScope& scope, ManualModule module, std::optional<in
   const Sql condition = AllOf({InSubGroup(sub_group_id), MainGroupIsShown(module),
                                OutsideWiringSubGroups(), ManualIsFoundUnder(search_qualifier_id)});
   return MakeQuery("GetTmItemsQuery3", "{} ORDER BY SGRID, SortNr, QualColID",
-                   AllTreeManuals(scope, condition, IdSign::kStored));
+                   AllTreeManuals(scope, {condition}));
 }
 
 Sql GetWdItemsQuery(const TmScope& scope, int cable_color_item_id) {
   const Sql condition = AllOf({ItemIsNot(cable_color_item_id), MainGroupIsNotHidden()});
   return MakeQuery("GetWdItemsQuery", "{} ORDER BY SGRID, ItemMpID, IsAutoType, QualColID",
-                   AllTreeManuals(scope, condition, IdSign::kNegated));
+                   AllTreeManuals(scope, {condition, IdSign::kNegated, /*by_item=*/true}));
 }
 
 Sql GetSOSItemsQuery(const TmScope& scope, int sub_group_id,

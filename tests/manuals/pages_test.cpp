@@ -272,6 +272,7 @@ TEST_F(ManualPageTest, WorkTimesHoldForTheirOwnBodyAndTheCountry) {
       50 | Van 2.0
       [TB_LT_CountryFactor] Make_ID | Country | Factor
       4 | AT | 2
+      4 | DE | 0
   )");
   EXPECT_EQ(Field(), Value("1,50 h <br>\nturbo 1,20 h <br>\n") + Value("Van 2,0  0,30 h <br>\n") +
                          Value(""));

@@ -70,6 +70,18 @@ TEST_F(TechnicalListTest, ATypeManualHidesTheAutoTypeManualOfItsQualifier) {
   EXPECT_THAT(Rows(GetTmManualsInt, 7, 200, "en", "AT"), IsEmpty());
 }
 
+TEST_F(TechnicalListTest, TwoItemsThatGiveTheSameRowAreListedOnce) {
+  Given(R"(
+      [TB_Topic_SubGRItem] SGRID | ItemMpID | SortNr
+      11 | 111 | 1
+      [TB_Topic_ItemMp_TXT LangCode=en] ItemMpID | TextStr
+      111 | Pump
+      [TB_TM_TypeManuals] Type_ID | ItemMpID | QualColID | ManualID
+      8 | 111 | 2 | 46
+  )");
+  EXPECT_THAT(Rows(GetTmItems, 8, 11, "en"), ElementsAre("Pump|two|46"));
+}
+
 TEST_F(TechnicalListTest, AnEmptyListHintsAtOtherLanguages) {
   for (const int sub_group : {10, 20}) {
     EXPECT_THAT(Rows(GetTmItems, 7, sub_group, "fr"),

@@ -106,6 +106,17 @@ TEST_F(WiringFilesTest, OnlyComponentListsAreWrittenAgain) {
   EXPECT_THAT(ParseXml(ReadFile("root/en/xml/a.xml")), HasSubstr("- Pick & see -"));
 }
 
+TEST_F(WiringFilesTest, NamesThatDifferOnlyInCaseShareAComponentList) {
+  Given(Source::kWiring, R"(
+      [TB_WiringScheme_Component WiringSchemeID=1] FileName | SortNr | Code
+      B | 2 | G"1
+  )");
+  Index();
+  EXPECT_THAT(
+      ReadFile(fs::exists(Path("root/en/xml/b.xml")) ? "root/en/xml/b.xml" : "root/en/xml/B.xml"),
+      AllOf(HasSubstr("Motor"), HasSubstr("Lead")));
+}
+
 TEST_F(WiringFilesTest, SchemeWithoutRowsLeavesNothingBehind) {
   EXPECT_EQ(Index("de"), "");
   EXPECT_EQ(Index("en", 0), "");

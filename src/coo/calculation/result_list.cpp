@@ -1,6 +1,5 @@
 #include "coo/calculation/result_list.h"
 
-
 #include "dataaccess/exception.h"
 #include "parts/rounding.h"
 #include "platform/lookup.h"
