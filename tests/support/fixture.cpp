@@ -53,12 +53,11 @@ class WatchedConnection : public Connection {
       const std::lock_guard lock(g_log_lock);
       g_statements.emplace_back(sql);
     }
+    LogShape(sql);
     if (g_statements_until_failure >= 0 && g_statements_until_failure-- == 0)
       throw CVexaException(VEXA_DB_STATEMENT_FAILED, "failed on request");
     try {
-      RecordSet rows = (*real_.*run)(sql);
-      LogShape(sql);
-      return rows;
+      return (*real_.*run)(sql);
     } catch (const CVexaException& failure) {
       std::cerr << failure.what() << " in:\n" << sql.substr(0, 4000) << '\n';
       throw;
