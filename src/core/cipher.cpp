@@ -37,7 +37,8 @@ static_assert(EverySymbolReadsBack(),
 // The bytes of a key, round and round. An empty key gives zeros.
 class KeyStream {
  public:
-  explicit KeyStream(std::string_view key) : key_(key) {}
+  explicit KeyStream(std::string_view key, size_t skipped = 0)
+      : key_(key), position_(key.empty() ? 0 : skipped % key.size()) {}
 
   uint8_t Next() {
     if (key_.empty()) return 0;
@@ -47,7 +48,7 @@ class KeyStream {
 
  private:
   std::string_view key_;
-  size_t position_ = 0;
+  size_t position_;
 };
 
 std::string DecipherPadded(std::string_view cipher, std::string_view key) {
@@ -60,16 +61,17 @@ std::string DecipherPadded(std::string_view cipher, std::string_view key) {
 }  // namespace
 
 void EncipherInto(std::string_view text, std::string_view key, char* out) noexcept {
-  KeyStream keys(key);
-  const size_t groups = CipherLength(text.size()) / kGroupSymbols;
-  for (size_t group = 0, at = 0; group < groups; ++group, out += kGroupSymbols) {
+  // The last group goes first, so that no symbol lands on a byte that is still to be read.
+  for (size_t group = CipherLength(text.size()) / kGroupSymbols; group-- > 0;) {
+    size_t at = group * kGroupBytes;
+    KeyStream keys(key, at);
     uint32_t number = 0;
     for (size_t byte = 0; byte < kGroupBytes; ++byte, ++at) {
       const uint32_t plain = at < text.size() ? static_cast<uint8_t>(text[at]) : 0;
       number |= (plain ^ keys.Next()) << (8 * byte);
     }
     for (size_t place = kGroupSymbols; place-- > 0; number /= kBase)
-      out[place] = kCipherAlphabet[number % kBase];
+      out[group * kGroupSymbols + place] = kCipherAlphabet[number % kBase];
   }
 }
 

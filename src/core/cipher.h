@@ -8,7 +8,7 @@ namespace vexa {
 
 constexpr size_t CipherLength(size_t plain_length) { return ((plain_length + 3) / 4 + 1) * 7; }
 
-// Writes CipherLength(text.size()) symbols.
+// Writes CipherLength(text.size()) symbols. `out` may be the text's own buffer.
 void EncipherInto(std::string_view text, std::string_view key, char* out) noexcept;
 
 // Writes the plain bytes with their padding of zeros, never more than cipher.size(), and counts

@@ -43,6 +43,12 @@ TEST(CipherTest, TextsOfAnyLengthComeBack) {
   }
 }
 
+TEST(CipherTest, ATextCanBeEncipheredInItsOwnBuffer) {
+  char buffer[64] = "brake fluid";
+  Encrypt(buffer, buffer, "key");
+  EXPECT_EQ(Decrypted(buffer, "key"), "brake fluid");
+}
+
 TEST(CipherTest, OddInputsStayInTheirRoom) {
   const std::string symbol(1, kCipherSubstitution[1]);
   const std::string substitute(1, kCipherSubstitution[0]);
