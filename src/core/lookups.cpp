@@ -3,7 +3,6 @@
 #include "core/cipher.h"
 #include "core/last_value.h"
 #include "core/lookup_queries.h"
-#include "core/sql_fragments.h"
 #include "core/state.h"
 #include "core/topic_queries.h"
 
@@ -48,14 +47,6 @@ std::string LookupAppText(int id, const AppTextMap& texts, std::string_view lang
 
 std::string GetItemMpText(int item_id, std::string_view language) {
   return ReadText(GetItemMpKorTextQuery1(item_id, language));
-}
-
-std::string GetItemMpKorText(int item_id, int kor_id, bool skip_silent_kor,
-                             std::string_view language) {
-  std::string text = GetItemMpText(item_id, language);
-  if (!skip_silent_kor || kor_id != kSilentKorId)
-    text += ' ' + ReadText(GetItemMpKorTextQuery2(kor_id, language));
-  return text;
 }
 
 std::string GetQualifierText(int qualifier_id, std::string_view language, bool with_zero) {

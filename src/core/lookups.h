@@ -25,10 +25,6 @@ std::string LookupAppText(int id, const AppTextMap& texts, std::string_view lang
 
 std::string GetItemMpText(int item_id, std::string_view language);
 
-// The item's text, a blank and the text of the kind of repair.
-std::string GetItemMpKorText(int item_id, int kor_id, bool skip_silent_kor,
-                             std::string_view language);
-
 std::string GetQualifierText(int qualifier_id, std::string_view language, bool with_zero);
 
 }  // namespace vexa
