@@ -13,8 +13,9 @@
  * Gives a type and its values. A type that the country does not know gives no rows.
  * Row of `types`: MakeID, TecDoc make, make name (of a component: its class), RangeID, TecDoc
  * range, range name, ClassID, TypeID, TecDoc type, type name, is a car, is a truck, is a
- * motorcycle. Row of `details`, for each key of the type's class: TypeID, key id, key name,
- * value, 1.
+ * motorcycle.
+ *
+ * Row of `details`, for each key of the type's class: TypeID, key id, key name, value, 1.
  */
 VEXA_API int VEXA_CALL GetVtTypeDetailsInt(int type_id, const char* language, const char* country,
                                            char* types, int* types_length, char* details,

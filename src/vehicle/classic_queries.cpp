@@ -96,7 +96,7 @@ Sql WindowConditions(const SearchWindows& windows) {
   return conditions;
 }
 
-Sql Conditions(const VehicleSearch& search) {
+Sql Conditions(const ClassicVehicleSearch& search) {
   Sql conditions = WindowConditions(search.windows) + GetVehicleClassFilter(search.classes);
   if (search.component_id != 0) {
     conditions += Fragment(
@@ -106,7 +106,7 @@ Sql Conditions(const VehicleSearch& search) {
   return conditions;
 }
 
-Sql Conditions(const ComponentSearch& search) {
+Sql Conditions(const ClassicComponentSearch& search) {
   Sql conditions = WindowConditions(search.windows);
   if (search.vehicle_type_id != 0) {
     conditions += Fragment(
@@ -172,16 +172,16 @@ Sql JoinInternationalValue(const Sql& name, int key) {
 
 }  // namespace
 
-Sql GetVtMakesQuery(const VehicleSearch& search) {
+Sql GetVtMakesQuery(const ClassicVehicleSearch& search) {
   return ListQuery({"m.MakeID"_sql, MakeName(), {}, JoinMakeAndNames(), "m.IsComponent = 0"_sql},
                    search);
 }
 
-Sql GetVtRangesQuery(int make_id, const VehicleSearch& search) {
+Sql GetVtRangesQuery(int make_id, const ClassicVehicleSearch& search) {
   return ListQuery(Ranges(make_id), search);
 }
 
-Sql GetVtTypesQuery(int range_id, const VehicleSearch& search) {
+Sql GetVtTypesQuery(int range_id, const ClassicVehicleSearch& search) {
   return ListQuery(
       Types(range_id,
             Fragment(", r.ClassID, {}, NULLIF({}, 0), {}, {}, VersionText.TextStr, {}, {}",
@@ -189,7 +189,7 @@ Sql GetVtTypesQuery(int range_id, const VehicleSearch& search) {
       search);
 }
 
-Sql GetCoClassesQuery(const ComponentSearch& search) {
+Sql GetCoClassesQuery(const ClassicComponentSearch& search) {
   return ListQuery({"m.MakeID"_sql,
                     "ClassText.TextStr"_sql,
                     {},
@@ -198,11 +198,11 @@ Sql GetCoClassesQuery(const ComponentSearch& search) {
                    search);
 }
 
-Sql GetCoMakesQuery(int class_make_id, const ComponentSearch& search) {
+Sql GetCoMakesQuery(int class_make_id, const ClassicComponentSearch& search) {
   return ListQuery(Ranges(class_make_id), search);
 }
 
-Sql GetCoTypesQuery(int maker_range_id, const ComponentSearch& search) {
+Sql GetCoTypesQuery(int maker_range_id, const ClassicComponentSearch& search) {
   return ListQuery(Types(maker_range_id, Fragment(", {}, {}, {}, {}, VersionText.TextStr",
                                                   BuildFrom(), BuildTo(), Power(), Capacity())),
                    search);

@@ -18,14 +18,14 @@ struct SearchWindows {
   int tonnes = 0;
 };
 
-struct VehicleSearch {
+struct ClassicVehicleSearch {
   VehicleClasses classes;
   SearchWindows windows;
   int component_id;
   std::string_view language;
 };
 
-struct ComponentSearch {
+struct ClassicComponentSearch {
   SearchWindows windows;
   int vehicle_type_id;
   std::string_view language;
@@ -38,16 +38,16 @@ enum { kRangeName, kTypeName, kKbaNumber, kVersion, kAxles, kFirstField };
 }
 
 // Id, name.
-Sql GetVtMakesQuery(const VehicleSearch& search);
-Sql GetVtRangesQuery(int make_id, const VehicleSearch& search);
-Sql GetCoClassesQuery(const ComponentSearch& search);
-Sql GetCoMakesQuery(int class_make_id, const ComponentSearch& search);
+Sql GetVtMakesQuery(const ClassicVehicleSearch& search);
+Sql GetVtRangesQuery(int make_id, const ClassicVehicleSearch& search);
+Sql GetCoClassesQuery(const ClassicComponentSearch& search);
+Sql GetCoMakesQuery(int class_make_id, const ClassicComponentSearch& search);
 
 // Type_ID, name, Class_ID, Build_From, Build_To (null while still built), KW, ccmTech, version,
 // kgs, axles.
-Sql GetVtTypesQuery(int range_id, const VehicleSearch& search);
+Sql GetVtTypesQuery(int range_id, const ClassicVehicleSearch& search);
 // Type_ID, name, Build_From, Build_To, KW, ccmTech, version.
-Sql GetCoTypesQuery(int maker_range_id, const ComponentSearch& search);
+Sql GetCoTypesQuery(int maker_range_id, const ClassicComponentSearch& search);
 
 // IsComponent.
 Sql GetVtTypeDetailsQuery1(int type_id);

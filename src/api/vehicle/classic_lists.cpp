@@ -9,9 +9,9 @@ namespace {
 
 // All three levels take the same filters; that of makes has no parent, that of types no range
 // filter.
-int VehicleList(const char* signature, Sql (*query)(int, const VehicleSearch&), int parent_id,
-                int car, int truck, int motorcycle, const char* range, const char* type,
-                const char* number, const char* reserved, const char* version,
+int VehicleList(const char* signature, Sql (*query)(int, const ClassicVehicleSearch&),
+                int parent_id, int car, int truck, int motorcycle, const char* range,
+                const char* type, const char* number, const char* reserved, const char* version,
                 SearchWindows windows, const char* axles, int component_id, const char* language,
                 Buffer out) {
   return Call(signature, parent_id, car, truck, motorcycle, range, type, number, reserved, version,
@@ -23,9 +23,9 @@ int VehicleList(const char* signature, Sql (*query)(int, const VehicleSearch&), 
       });
 }
 
-int ComponentList(const char* signature, Sql (*query)(int, const ComponentSearch&), int parent_id,
-                  const char* type, SearchWindows windows, const char* version, int vehicle_type_id,
-                  const char* language, Buffer out) {
+int ComponentList(const char* signature, Sql (*query)(int, const ClassicComponentSearch&),
+                  int parent_id, const char* type, SearchWindows windows, const char* version,
+                  int vehicle_type_id, const char* language, Buffer out) {
   return Call(signature, parent_id, type, windows.year, windows.kw, windows.ccm, version,
               vehicle_type_id, language)
       .Text(out.data, out.length, [&] {
@@ -40,7 +40,9 @@ int GetVtMakes(int car, int truck, int motorcycle, const char* range, const char
                const char* number, const char* reserved, const char* version, int year, int kw,
                int ccm, int tonnes, const char* axles, int component_id, const char* language,
                char* buffer, int* length) {
-  const auto query = [](int, const VehicleSearch& search) { return GetVtMakesQuery(search); };
+  const auto query = [](int, const ClassicVehicleSearch& search) {
+    return GetVtMakesQuery(search);
+  };
   return VehicleList("GetVtMakes(%d,%d,%d,%s,%s,%s,%s,%s,%d,%d,%d,%d,%s,%d,%s)", query, 0, car,
                      truck, motorcycle, range, type, number, reserved, version,
                      {year, kw, ccm, tonnes}, axles, component_id, language, {buffer, length});
@@ -67,7 +69,9 @@ int GetVtTypes(int range_id, int car, int truck, int motorcycle, const char* typ
 
 int GetCoClasses(const char* type, int year, int kw, int ccm, const char* version,
                  int vehicle_type_id, const char* language, char* buffer, int* length) {
-  const auto query = [](int, const ComponentSearch& search) { return GetCoClassesQuery(search); };
+  const auto query = [](int, const ClassicComponentSearch& search) {
+    return GetCoClassesQuery(search);
+  };
   return ComponentList("GetCoClasses(%s,%d,%d,%d,%s,%d,%s)", query, 0, type, {year, kw, ccm},
                        version, vehicle_type_id, language, {buffer, length});
 }
