@@ -195,6 +195,45 @@ TEST_F(WorkCalcTest, TimeIsNeverTakenOffTwice) {
   });
 }
 
+TEST_F(WorkCalcTest, ContentsThatTwoSharedStepsHaveInCommonAreTakenOffOnce) {
+  Given(R"(
+      [TB_LT_LT TypeID=1 KorID=7] WorkID | ItemMpID | WorkTime
+      101 | 101 | 0.1
+      102 | 102 | 0.3
+      103 | 103 | 0.6
+      104 | 104 | 0.8
+      105 | 105 | 1.5
+      106 | 106 | 1.6
+      107 | 107 | 1.7
+      110 | 110 | 3.0
+      111 | 111 | 3.0
+      112 | 112 | 5.0
+      113 | 113 | 4.0
+      114 | 114 | 4.0
+      [TB_LT_LTInclusive KorID=7] WorkID | ItemMpID
+      102 | 101
+      103 | 102
+      104 | 102
+      105 | 102
+      105 | 103
+      106 | 105
+      107 | 106
+      110 | 103
+      110 | 104
+      111 | 105
+      112 | 103
+      113 | 104
+      114 | 107
+  )");
+  ExpectJobs({
+      // 110 gives up 103 (0.6) to 112, then 104 without 102 (0.8 - 0.3) to 113, which gives up 102.
+      {"steps side by side", {110, 112, 113}, "110=1.90*  112=5.00  113=3.70*"},
+      // 111 gives up 103 (0.6) to 112, then 105 without 102 and the rest of 103 (1.5 - 0.3 - 0.3)
+      // to 114, which gives up 103.
+      {"one step within the other", {111, 112, 114}, "111=1.50*  112=5.00  114=3.40*"},
+  });
+}
+
 TEST_F(WorkCalcTest, LinesOfTheFullCalculation) {
   EXPECT_THAT(Lines(GetInWorkCalc, {1}, kFull),
               ElementsAre("1|E1|2|2|0|1.70|2.40|Belt renew", "5||0|2|1|0.00|0.00|Roller renew",
