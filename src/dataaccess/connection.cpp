@@ -32,7 +32,10 @@ std::string TakeValue(std::string_view& rest) {
   rest = TrimLeft(rest);
   if (!Skip(rest, '{')) return std::string(TrimRight(TakeUntil(rest, ";")));
   std::string value(TakeUntil(rest, "}"));
-  while (Skip(rest, '}') && Skip(rest, '}')) value.append("}").append(TakeUntil(rest, "}"));
+  while (rest.starts_with("}}")) {
+    rest.remove_prefix(2);
+    value.append("}").append(TakeUntil(rest, "}"));
+  }
   TakeUntil(rest, ";");
   return value;
 }
