@@ -36,14 +36,17 @@ Sql PartsOfChain(const Sql& number, const Sql& filter, const PartNumberSearch& s
 
 }  // namespace
 
-// The members of a set look alike here, and DISTINCT shows them once.
+// The function gives a row for each member of a set. Here they stand for the set, which says itself
+// whether it can be ordered, and DISTINCT shows them once.
 Sql GetInPartQuery(const PartScope& scope, int item_id) {
   return MakeQuery("GetInPartQuery", R"(
-      SELECT DISTINCT part.SetPartID, part.NotToOrder,
+      SELECT DISTINCT part.SetPartID, ISNULL(kit.NotToOrder, part.NotToOrder) AS NotToOrder,
         CASE WHEN part.IsSet = 0 THEN part.PricePartNr ELSE '' END AS PartNr,
         CASE WHEN part.IsSet = 0 THEN part.PartPrice END AS PartPrice,
         body.TextStr AS BodyText, qualifier.TextStr AS QualText
-      FROM dbo.funPartGetPrices({type}, {country}, {item}, {body}) AS part {texts})",
+      FROM dbo.funPartGetPrices({type}, {country}, {item}, {body}) AS part
+        LEFT OUTER JOIN TB_Part_Part AS kit ON kit.PartID = part.SetPartID AND part.IsSet = 1
+        {texts})",
                    scope.type_id, scope.country_id, IntToString(item_id), scope.body_id,
                    JoinVariantTexts(scope.language));
 }

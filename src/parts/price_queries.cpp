@@ -36,7 +36,8 @@ Sql JoinAmountsAndParts(const PartScope& scope, std::span<const int> item_ids, c
       JoinQualifier("part_qualifier"_sql, scope, "parts.QualColID"_sql));
 }
 
-// A national set takes the place of the international one. A set may hold a part of its own item.
+// A national part, set or not, takes the place of the international set. A set may hold a part of
+// its own item.
 Sql IsInNoOtherSet(const PartScope& scope, std::span<const int> item_ids) {
   return Fragment(R"(
       lt.ItemMpID NOT IN (
@@ -44,7 +45,7 @@ Sql IsInNoOtherSet(const PartScope& scope, std::span<const int> item_ids) {
         FROM {ppdb}TB_Part_Part AS kit
           LEFT OUTER JOIN {ppdb}TB_Part_Part AS own ON own.Type_ID = kit.Type_ID
             AND own.BodyQualColID = kit.BodyQualColID AND own.ItemMpID = kit.ItemMpID
-            AND own.CountryID = {country} AND own.IsSet = 1
+            AND own.CountryID = {country}
           INNER JOIN {ppdb}TB_Part_PartSet AS link ON link.PartID = ISNULL(own.PartID, kit.PartID)
           INNER JOIN {ppdb}TB_Part_Part AS member ON member.PartID = link.SetPartID
         WHERE kit.Type_ID = {type} AND kit.ItemMpID IN ({items}) AND kit.CountryID = 0

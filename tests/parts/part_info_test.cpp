@@ -114,6 +114,15 @@ TEST_F(PartInfoTest, ASetKeepsItsOwnItemAndStandsForTheOthers) {
                           "6|21|Roller|any|0|0|6|0|||ROLLER|20.00|0||1|"));
 }
 
+TEST_F(PartInfoTest, ASetThatANationalPartHidesStandsForNothing) {
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part MakeID=5] PartID | Type_ID | ItemMpID | CountryID | PartNr
+      20 | 1 | 20 | 1 | BELT
+  )");
+  EXPECT_THAT(SeparateRows(GetInPartInfoByItemMpIds, {20, 21}, 1).parts,
+              ElementsAre("20|any|BELT|40.00", "21|any|ROLLER|20.00"));
+}
+
 TEST_F(PartInfoTest, TheMembersOfASetAreCountedOrShareItsFillAmount) {
   EXPECT_THAT(SeparateRows(GetInPartInfoByItemMpIds, {20}, 1).amounts,
               ElementsAre("0|0|20|Belt||1|", "0|0|21|Roller||3|"));

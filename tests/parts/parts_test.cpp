@@ -53,6 +53,21 @@ TEST_F(PartsTest, PartsOfAnItemFollowCountryBodyAndChain) {
   EXPECT_THAT(Select(GetInPartBodiesQuery(1, 1, "en"), {0}, Source::kPpdb), ElementsAre("3"));
 }
 
+TEST_F(PartsTest, ASetIsMarkedByWhetherItCanBeOrderedItself) {
+  // Of the members 3 and 6, only 6 can be ordered.
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part Type_ID=1 ItemMpID=12 IsSet=1] PartID | NotToOrder
+      20 | 1
+      21 | 0
+      [TB_Part_PartSet] PartID | SetPartID
+      20 | 6
+      21 | 3
+      21 | 6
+  )");
+  EXPECT_THAT(Rows(GetInPart, 1, 12, "en", "DE"),
+              UnorderedElementsAre("20|any|not sold|0.00", "21|any||0.00"));
+}
+
 TEST_F(PartsTest, ASearchFindsAPartUnderEveryNumberOfItsChain) {
   for (const char* number : {"PUMP-A", "PUMP-B", "pump-c", "PUMP-D"}) {
     SCOPED_TRACE(number);
