@@ -98,7 +98,9 @@ CTbPartItemMp CTbPartItemMp::FillAll(const PartScope& scope, std::span<const int
                          .country_id = scope.country_id,
                          .language = std::string(scope.language),
                          .service_positions = service_positions};
-  return Build(LoadLtLists(works, 1.0, kLists), scope.body_id, work_ids, selection);
+  // With service positions, times do not decide between the variants of an excluded work.
+  const double time_factor = service_positions ? 0 : 1;
+  return Build(LoadLtLists(works, time_factor, kLists), scope.body_id, work_ids, selection);
 }
 
 }  // namespace vexa

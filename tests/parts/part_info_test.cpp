@@ -123,6 +123,35 @@ TEST_F(PartInfoTest, ASetThatANationalPartHidesStandsForNothing) {
               ElementsAre("20|any|BELT|40.00", "21|any|ROLLER|20.00"));
 }
 
+TEST_F(PartInfoTest, ASetOfOneCountryAloneStandsForItsMembers) {
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part] PartID | Type_ID | ItemMpID | CountryID | IsSet
+      21 | 1 | 30 | 1 | 1
+      [TB_Part_PartSet] PartID | SetPartID | Quantity
+      21 | 1 | 1
+  )");
+  EXPECT_THAT(JoinedRows(GetInPartInfoByItemMpIds1, {10, 30}, 1),
+              ElementsAre("21|30|Pump|any|0|1|1|10|Oil|any|OIL|10.00|0||1|"));
+}
+
+TEST_F(PartInfoTest, AnExcludedWorkBringsThePartsOfOneVariant) {
+  Given(R"(
+      [TB_LT_LT TypeID=1 ItemMpID=40 KorID=4] WorkID | QualColID | WorkTime
+      141 | 7 | 1
+      142 | 8 | 2
+      [TB_LT_LTExclusive] WorkID | ItemMpID | KorID
+      111 | 40 | 4
+      [TB_LT_LTInclusive KorID=7 EssentialPart=1] WorkID | ItemMpID
+      141 | 30
+      142 | 21
+  )");
+  // The shortest one, but with service positions the last.
+  EXPECT_THAT(SeparateRows(GetInPartInfoByWorkIds, {111}, 1).parts,
+              ElementsAre("30|any|PUMP-C|80.00", "11|any|FIL'1|12.50"));
+  EXPECT_THAT(SeparateRows(GetInPartInfoByWorkIdsForCtrl, {111}, 1).parts,
+              ElementsAre("21|any|ROLLER|20.00|0", "11|any|FIL'1|12.50|0"));
+}
+
 TEST_F(PartInfoTest, TheMembersOfASetAreCountedOrShareItsFillAmount) {
   EXPECT_THAT(SeparateRows(GetInPartInfoByItemMpIds, {20}, 1).amounts,
               ElementsAre("0|0|20|Belt||1|", "0|0|21|Roller||3|"));
