@@ -6,11 +6,18 @@ if(VEXA_SQLITE_DIR)
   add_library(SQLite::SQLite3 ALIAS vexa_sqlite)
   target_include_directories(vexa_sqlite SYSTEM PUBLIC "${VEXA_SQLITE_DIR}")
   target_compile_definitions(vexa_sqlite PRIVATE SQLITE_OMIT_LOAD_EXTENSION
-                             SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_ENABLE_MATH_FUNCTIONS)
+                             SQLITE_ENABLE_MATH_FUNCTIONS)
   target_compile_options(vexa_sqlite PRIVATE -w -O2)
   set_target_properties(vexa_sqlite PROPERTIES C_EXTENSIONS ON C_VISIBILITY_PRESET hidden)
 else()
   find_package(SQLite3 REQUIRED)
+  # A copy of its own is the only SQLite that the library may configure: see docs/performance.md.
+  find_library(VEXA_SQLITE_ARCHIVE libsqlite3.a
+               DOC "SQLite as position-independent code, to be linked in; OFF for the shared one")
+  if(VEXA_SQLITE_ARCHIVE)
+    set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${VEXA_SQLITE_ARCHIVE}"
+                          INTERFACE_LINK_LIBRARIES "m;${CMAKE_DL_LIBS}")
+  endif()
 endif()
 find_package(ODBC REQUIRED)
 find_package(Threads REQUIRED)
@@ -26,3 +33,7 @@ endif()
 add_library(vexa_dependencies INTERFACE)
 target_include_directories(vexa_dependencies SYSTEM INTERFACE "${fmt_include_dir}")
 target_link_libraries(vexa_dependencies INTERFACE SQLite::SQLite3 ODBC::ODBC Threads::Threads)
+if(VEXA_SQLITE_DIR OR VEXA_SQLITE_ARCHIVE)
+  set_property(SOURCE src/dataaccess/embedded/sqlite.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               VEXA_PRIVATE_SQLITE)
+endif()

@@ -12,6 +12,17 @@
 namespace vexa::embedded {
 namespace {
 
+#ifdef VEXA_PRIVATE_SQLITE
+// These settings hold for all users of a SQLite, so a shared one must go without them.
+[[maybe_unused]] const bool g_configured = []() noexcept {
+  // The statistics put every allocation of every thread behind one lock.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  // Otherwise each temporary table, however small, begins by allocating twenty pages.
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  return true;
+}();
+#endif
+
 // The pause does not grow, so that a writer who has waited long is not outrun by new ones.
 constexpr std::chrono::milliseconds kPause(1);
 constexpr int kMaxPauses = std::chrono::minutes(2) / kPause;
