@@ -65,14 +65,15 @@ std::string Item(std::string_view column) { return Format("{} + repeat * {}", co
 std::string Part(std::string_view column) { return Format("{} + serial * {}", column, kStride); }
 
 void AddTree(Multiplier& dat) {
-  for (const char* table : {"TB_TreeMake", "TB_TreeMakeText", "TB_TreeClasses", "TB_COO_CostOfLabor"})
+  for (const char* table :
+       {"TB_TreeMake", "TB_TreeMakeText", "TB_TreeClasses", "TB_COO_CostOfLabor"})
     dat.Copy(table, "makes", "MakeID = 1", {{"MakeID", "make"}});
   dat.Copy("TB_LT_CountryFactor", "makes", "Make_ID = 1", {{"Make_ID", "make"}});
   for (const char* table : {"TB_TreeRange", "TB_TreeRangeText"})
     dat.Copy(table, "ranges", "RangeID = 11", {{"RangeID", "range"}, {"MakeID", "make"}});
-  for (const char* table :
-       {"TB_TreeType", "TB_TreeTypeText", "TB_TreeRestriction", "TB_TreeTypeComponent",
-        "TB_TreeAddInfo", "TB_Tree_TypeVINBuildInfo", "TB_AD_AD", "TB_COO_Finish", "TB_COO_COOType"})
+  for (const char* table : {"TB_TreeType", "TB_TreeTypeText", "TB_TreeRestriction",
+                            "TB_TreeTypeComponent", "TB_TreeAddInfo", "TB_Tree_TypeVINBuildInfo",
+                            "TB_AD_AD", "TB_COO_Finish", "TB_COO_COOType"})
     dat.Copy(table, "types", "TypeID = 1001", {{"TypeID", "type"}, {"RangeID", "range"}});
   dat.Copy("TB_Vehicle_Data", "types", "Type_ID = 1001", {{"Type_ID", "type"}});
 
@@ -116,7 +117,8 @@ void AddWorks(Multiplier& dat) {
                            {"WorkPosID", Item("WorkPosID")}};
   for (const char* table : {"TB_LT_LTExclusive", "TB_LT_LTInclusive", "TB_LT_LTExcludeCountry",
                             "TB_MD_WorkAddOn", "TB_LT_LT"})
-    dat.Copy(table, "works", "WorkID IN (SELECT WorkID FROM TB_LT_LT WHERE TypeID = 1001)", changes);
+    dat.Copy(table, "works", "WorkID IN (SELECT WorkID FROM TB_LT_LT WHERE TypeID = 1001)",
+             changes);
   dat.Copy("TB_COO_WearTear", "works", "TypeID = 1001", changes);
 }
 

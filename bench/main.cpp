@@ -139,8 +139,9 @@ void PrintMemory(const Folders& folders) {
 // Memory comes first, while the process holds nothing but the library.
 void PrintTables(const Folders& folders, std::string_view only) {
   if (only.empty()) PrintMemory(folders);
-  std::cout << "| Call                        | Statements |     µs | Direct | 1,000 types |  Heavy "
-               "| Threads |\n|---|--:|--:|--:|--:|--:|--:|\n";
+  std::cout
+      << "| Call                        | Statements |     µs | Direct | 1,000 types |  Heavy "
+         "| Threads |\n|---|--:|--:|--:|--:|--:|--:|\n";
   for (const HostCall& call : HostCalls()) {
     if (call.name.find(only) != std::string_view::npos) PrintRow(call, folders);
   }

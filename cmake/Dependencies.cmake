@@ -13,7 +13,7 @@ else()
   find_package(SQLite3 REQUIRED)
   # A copy of its own is the only SQLite that the library may configure: see docs/performance.md.
   find_library(VEXA_SQLITE_ARCHIVE libsqlite3.a
-               DOC "SQLite as position-independent code, to be linked in; OFF for the shared one")
+               DOC "The SQLite to be linked in; OFF for the shared one")
   if(VEXA_SQLITE_ARCHIVE)
     set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${VEXA_SQLITE_ARCHIVE}"
                           INTERFACE_LINK_LIBRARIES "m;${CMAKE_DL_LIBS}")

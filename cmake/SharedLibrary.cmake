@@ -9,7 +9,7 @@ if(WIN32)
 else()
   set(version_script "${CMAKE_CURRENT_LIST_DIR}/exports.map")
   target_link_options(VexaLibs PRIVATE "LINKER:--version-script=${version_script}"
-                      LINKER:--no-undefined LINKER:-z,relro,-z,now)
+                      LINKER:--exclude-libs,ALL LINKER:--no-undefined LINKER:-z,relro,-z,now)
   set_target_properties(VexaLibs PROPERTIES LINK_DEPENDS "${version_script}"
                         VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endif()

@@ -80,24 +80,25 @@ Sql PriceStatement(std::span<const int> item_ids, const PriceClauses& clauses) {
         parts.ItemMpID AS Part_ItemMpID, parts.PartPrice, part_qualifier.TextStr AS PartQualText,
         ISNULL(ad.TypeValueID, -ISNULL(parts.ItemMpID, lt.ItemMpID)) AS TypeValueID,
         ISNULL(parts.PartID, -lt.ItemMpID) AS PartIDOrItem, ad.Conversion, ad.Unit, parts.IsSet
-        {more_columns}, mg.SortNr AS MainSortNr, sg.SortNr AS SubSortNr, si.SortNr AS ItemSortNr,
+        {more_columns}, mg.SortNr AS MainSortNr, place.SubSortNr, place.ItemSortNr,
         parts.PartNr AS OldPartNr
       FROM ({listed}) AS lt {joins}
         INNER JOIN (
-          SELECT ItemMpID, MIN(SortNr) AS SortNr, MIN(SGRID) AS SGRID FROM TB_Topic_SubGRItem
-          WHERE ItemMpID IN ({items})
-          GROUP BY ItemMpID) AS si ON lt.ItemMpID = si.ItemMpID
-        INNER JOIN (
-          SELECT SGRID, MIN(SortNr) AS SortNr, MIN(MGID) AS MGID FROM TB_Topic_MainGRSubGR
-          WHERE SGRID IN (SELECT SGRID FROM TB_Topic_SubGRItem WHERE ItemMpID IN ({items}))
-          GROUP BY SGRID) AS sg ON si.SGRID = sg.SGRID
-        INNER JOIN TB_Topic_MainGR AS mg ON sg.MGID = mg.MGID
+          SELECT si.ItemMpID, si.SortNr AS ItemSortNr, MIN(sg.SortNr) AS SubSortNr,
+            MIN(sg.MGID) AS MGID
+          FROM (
+              SELECT ItemMpID, MIN(SortNr) AS SortNr, MIN(SGRID) AS SGRID FROM TB_Topic_SubGRItem
+              WHERE ItemMpID IN ({items})
+              GROUP BY ItemMpID) AS si
+            INNER JOIN TB_Topic_MainGRSubGR AS sg ON si.SGRID = sg.SGRID
+          GROUP BY si.ItemMpID, si.SortNr) AS place ON lt.ItemMpID = place.ItemMpID
+        INNER JOIN TB_Topic_MainGR AS mg ON place.MGID = mg.MGID
       WHERE NOT EXISTS (
           SELECT 1 FROM TB_Application_Parameter
           WHERE Parameter = 'MaintenanceGroup' AND CAST(ParameterValue AS integer) = mg.MGID)
         {more_conditions}
-      ORDER BY mg.SortNr, sg.SortNr, si.SortNr, lt.ItemMpID, parts.ItemMpID, parts.QualColID,
-        ad.QualColID)",
+      ORDER BY mg.SortNr, place.SubSortNr, place.ItemSortNr, lt.ItemMpID, parts.ItemMpID,
+        parts.QualColID, ad.QualColID)",
                    clauses.more_columns, clauses.items, clauses.joins, IdList(item_ids),
                    clauses.more_conditions);
 }
