@@ -10,7 +10,7 @@ using namespace vexa;
 
 int GetLanguages(char* buffer, int* length) {
   return Call("GetLanguages()").Text(buffer, length, [] {
-    return FormatRecordsetAll(g_VexaData.OpenSet(GetLanguagesQuery()), {"LangCode"});
+    return FormatRecordsetAll(g_VexaData.OpenSet(GetLanguagesQuery()));
   });
 }
 
@@ -30,8 +30,7 @@ int GetLanguageList(const char* language, char* buffer, int* length) {
 
 int GetAppTexts(const char* language, char* buffer, int* length) {
   return Call("GetAppTexts(%s)", language).Text(buffer, length, [&] {
-    return FormatRecordsetAll(g_VexaData.OpenSet(GetAppTextsQuery(language)),
-                              {"ApplicationTxtID", "TextStr"});
+    return FormatRecordsetAll(g_VexaData.OpenSet(GetAppTextsQuery(language)));
   });
 }
 
