@@ -12,6 +12,7 @@ namespace vexa {
 void ExclusionWriter::Format(const RowList<LtExclusiveItem>& list) {
   for (const LtExclusiveItem& row : list) {
     if (form_.only_work && AbsoluteId(row.work_id) != AbsoluteId(*form_.only_work)) continue;
+    if (form_.of_body && !row.work->HoldsFor(*form_.of_body)) continue;
     if (form_.pairs_once && !written_.emplace(row.work_id, row.excl_work_id).second) continue;
     if (!form_.only_work) rows_.Fields(row.work_id);
     rows_.Fields(row.excl_work_id, Fixed{row.work->work_time}, row.text, "");

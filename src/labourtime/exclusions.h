@@ -28,6 +28,8 @@ class ExclusionWriter {
     std::optional<int> only_work = {};
     // Writes a pair of asked and listed work only the first time.
     bool pairs_once = false;
+    // Keeps to the listed works that hold for this body: its own and those of body 0.
+    std::optional<int> of_body = {};
   };
 
   explicit ExclusionWriter(const Form& form) : form_(form) {}

@@ -102,11 +102,12 @@ std::string MdWorkQualifiers(const LtRequest& request, const LtColumns& columns,
 }
 
 std::string MdItemQualifiers(const LtRequest& request, const LtColumns& columns, ItemKor item_kor) {
-  // A work of body 0 has the variants of every body in the lists, so other bodies stay out of them.
-  LtVariant variant = kQualifierLists;
-  variant.one_body = request.body_id != 0;
-  const LtVehicle vehicle(request, variant);
-  return Qualifiers(vehicle, {columns}, OfItem(vehicle, item_kor));
+  // The variants of every body decide whether only maintenance-only ones are candidates. A work of
+  // body 0 then has the candidates of every body, of which those of other bodies are not written.
+  const LtVehicle vehicle(request, kQualifierLists);
+  ExclusionWriter::Form form{columns};
+  if (request.body_id != 0) form.of_body = request.body_id;
+  return Qualifiers(vehicle, form, OfItem(vehicle, item_kor));
 }
 
 std::string FirstMdItemQualifiers(const LtRequest& request) {

@@ -122,5 +122,33 @@ TEST_F(MaintenanceTimesTest, AnItemNeverAnswersWithTheWorksOfAnotherBody) {
   EXPECT_THAT(Rows(GetMdExclQuals1, 2, 6, 20, 3, "en", "DE"), ElementsAre("-13|15|0.00|Extra|"));
 }
 
+// The variants of an exclusion qualifier are maintenance-only when any body has such a variant; of
+// those, an item asked for one body lists only the variants of that body and of body 0.
+TEST_F(MaintenanceTimesTest, AMaintenanceOnlyVariantOfAnyBodyDecidesTheCandidates) {
+  Given(R"(
+      [TB_LT_LT TypeID=2] WorkID | ItemMpID | KorID | QualColID | BodyQualColID | OnlyMaintenance | WorkTime
+      21 | 10 | 4 | 0 | 0  | 0 | 1
+      22 | 20 | 3 | 0 | 0  | 0 | 0.5
+      23 | 20 | 3 | 9 | 11 | 1 | 0.75
+      [TB_LT_LTExclusive] WorkID | ItemMpID | KorID | ItemIsExclQualifier
+      21 | 20 | 3 | 1
+  )");
+  const struct {
+    int body_id;
+    std::vector<std::string> variants;
+  } cases[] = {
+      {0, {"-21|23|0.75|Extra cooled|"}},
+      {10, {}},
+      {11, {"-21|23|0.75|Extra cooled|"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Rows(GetMdExclQuals1, 2, c.body_id, 10, 4, "en", "DE"), c.variants)
+        << "body " << c.body_id;
+    EXPECT_THAT(Rows(GetMdExclQuals, 2, c.body_id, 21, "en", "DE"),
+                ElementsAre("23|0.75|Extra cooled|"));
+  }
+  EXPECT_THAT(Rows(GetMdExclQuals1Ex, 2, 10, 10, 4, "en", "DE"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vexa
