@@ -13,7 +13,9 @@ std::string DescribeWork(int work_id, int country_id, std::string_view language)
   const RecordSet set = g_VexaData.OpenSet(GetLtItemQuery(work_id, country_id, language));
   if (set.empty()) return "";
   const Row work = set[0];
-  const double factor = work.IsNull(10) ? 1 : work.Double(10);
+  // A factor that reads as 0, or none, leaves the time as stored, as in every labour-time list.
+  const double stored = work.Double(10);
+  const double factor = stored == 0 ? 1 : stored;
   RowWriter rows;
   rows.Add(work.Int(0), work.Int(1), work.Int(2), work.Int(3), work.Int(4), WorkName(work, 5),
            DecryptText(work.View(7)), Fixed{work.Double(8) * factor}, DecryptText(work.View(9)));
