@@ -144,6 +144,11 @@ Sql HasModuleFlag(std::string_view module) {
   return {};
 }
 
+// The condition that the type passes the filter.
+Sql Passes(int key, std::string_view value, const TypeFilters& filters) {
+  return Fragment("AND EXISTS ({})", GetTypeFilterQuery(key, value, filters));
+}
+
 }  // namespace
 
 Sql getVtNumericAddInfoKeyIDs() {
@@ -155,11 +160,13 @@ Sql GetFilterJoins(const TypeFilters& filters) {
   Sql conditions;
   for (const auto& [key, value] : filters.values) {
     if (value.empty() || key == kVinFilter) continue;
-    conditions += key == kTypeIdsFilter
-                      ? IsListed(value)
-                      : Fragment("AND EXISTS ({})", GetTypeFilterQuery(key, value, filters));
+    conditions += key == kTypeIdsFilter ? IsListed(value) : Passes(key, value, filters);
   }
   return conditions;
+}
+
+Sql GetNationalNumberFilter(std::string_view number, int country_id, std::string_view language) {
+  return Passes(kNationalNumberFilter, number, {{}, {}, country_id, language});
 }
 
 Sql GetVehicleClassFilter(const VehicleClasses& classes) {

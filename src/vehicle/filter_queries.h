@@ -29,6 +29,10 @@ struct TypeFilters {
 // are types to test, and repeat none.
 Sql GetFilterJoins(const TypeFilters& filters);
 
+// The condition that the type has the national number of the country. The number is compared as
+// both sides normalise, so an empty one is a number like any other.
+Sql GetNationalNumberFilter(std::string_view number, int country_id, std::string_view language);
+
 // A class is wanted when its flag is not 0.
 struct VehicleClasses {
   int car;

@@ -235,6 +235,24 @@ TEST_F(DetailsTest, DetailsInACountry) {
                                   "21|14|Litres|"));
 }
 
+// The number is compared as both sides normalise, so an empty one finds a number of dots and
+// blanks.
+TEST_F(DetailsTest, AnEmptyNationalNumberFindsTheNumbersThatNormaliseToNothing) {
+  Given(R"(
+      [TB_TreeAddInfoText LangCode=0] TextID | TextStr
+      50 | .
+      [TB_TreeAddInfo] TypeID | AddInfoKeyID | CountryID | KeyValueTextID
+      12 | 12 | 0 | 50
+  )");
+  for (const char* number : {"", ".", " . "}) {
+    EXPECT_THAT(TwoResults(GetVtTypeDetailsByNatVehID, number, "en", "DE"),
+                testing::Pair(ElementsAre("1|901|Erle|10|910|Sprig|1|12|0|1.2|1|0|0"),
+                              ElementsAre("12|7|Version||1", "12|5|kW|106|1", "12|12|KBA|.|1")))
+        << "number '" << number << "'";
+  }
+  EXPECT_THAT(TwoResults(GetVtTypeDetailsByNatVehID, "", "en", "AT").first, IsEmpty());
+}
+
 TEST_F(DetailsTest, AVinNarrowsOnlyTheClassesThatItMatches) {
   Given(R"(
       [TB_Tree_VINPattern] PatternId | Pattern

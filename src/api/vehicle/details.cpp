@@ -47,12 +47,8 @@ int GetVtTypeDetailsByNatVehID(const char* number, const char* language, const c
   return Call("GetVtTypeDetailsByNatVehID(%s;%s;%s)", number, language, country)
       .Texts({{types, types_length}, {details, details_length}}, [&] {
         const int country_id = GetCountryId(country);
-        // An empty filter would narrow nothing, but no type has the empty number.
-        const Sql has_number =
-            *number == '\0'
-                ? "AND 1 = 0"_sql
-                : GetFilterJoins({{{kNationalNumberFilter, number}}, {}, country_id, language});
-        return TextsOf(ReadTypeDetails(has_number, language, country_id, kValueDetail));
+        return TextsOf(ReadTypeDetails(GetNationalNumberFilter(number, country_id, language),
+                                       language, country_id, kValueDetail));
       });
 }
 
