@@ -15,6 +15,8 @@ namespace vexa {
 // orders them.
 Sql GetTmItemsQuery3(const TmScope& scope, ManualModule module, std::optional<int> sub_group_id,
                      std::optional<int> search_qualifier_id);
+// The same for the wiring manuals, with negated ids, and with the auto-type manuals beside the type
+// manuals of their qualifier; a manual that is of both kinds is listed once.
 Sql GetWdItemsQuery(const TmScope& scope, int cable_color_item_id);
 
 // The manuals of one kind, by item, place and qualifier. ItemMpID, QualColID, SortNr, ItemMpText,

@@ -19,9 +19,15 @@ TEST_F(WiringListTest, GroupsComeWithNegatedIds) {
 }
 
 TEST_F(WiringListTest, EachManualIsListedUnderItsOwnQualifier) {
+  // The pulley's type manual is also its auto-type manual, under the same qualifier.
+  Given(Source::kWiring, R"(
+      [TB_TM_AutoTypeManuals] ItemMpID | QualColID | ManualID | Class_ID | Build_From | FuelTypeID
+      101 | 2 | 43 | 1 | 200001 | 0
+  )");
   EXPECT_THAT(Rows(GetWdItems, 7, "en", "DE"),
               ElementsAre("-30|1|-45|Loom|two", "-20|1|-93|Disc|more", "-10|2|-42|Belt|twelve",
-                          "-10|2|-41|Belt|thirty", "-10|2|-91|Belt|two", "-10|1|-43|Pulley|two"));
+                          "-10|2|-41|Belt|thirty", "-10|2|-91|Belt|two", "-10|2|-92|Belt|twelve",
+                          "-10|1|-43|Pulley|two"));
   EXPECT_THAT(Rows(GetWdManualsInt, 7, 100, "en", "DE"),
               ElementsAre("42|Belt - twelve|12", "41|Belt - thirty|30", "91|Belt - two|2"));
 }
