@@ -154,7 +154,7 @@ Sql GetTmItemsCountQuery(ManualBinding binding, const TmScope& scope,
         AND EXISTS (SELECT 1 FROM TB_Topic_ItemMp_TXT AS item WHERE item.ItemMpID = i.ItemMpID)
         AND EXISTS (SELECT 1 FROM TB_Qual_Qual_TXT AS qual WHERE qual.QualColID = m.QualColID))",
                    PlacedManuals(binding, scope),
-                   AllOf({InSubGroup(sub_group_id), OutsideWiringSubGroups()}));
+                   AllOf({InSubGroup(sub_group_id), OutsideWiringSubGroups(), also}));
 }
 
 Sql GetTmManualsQuery(ManualBinding binding, const TmScope& scope, int item_id) {

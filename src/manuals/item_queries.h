@@ -32,9 +32,10 @@ Sql GetTmItemsQuery1Ex(const TmScope& scope, int sub_group_id, int cable_color_i
 // The auto-type manuals of a wiring sub group.
 Sql GetWdItemsQuery2(const TmScope& scope, int sub_group_id, int cable_color_item_id);
 
-// The number of items outside the wiring sub groups that have such a manual in any language.
+// The number of items outside the wiring sub groups that have such a manual in any language and
+// meet the condition `also`.
 Sql GetTmItemsCountQuery(ManualBinding binding, const TmScope& scope,
-                         std::optional<int> sub_group_id);
+                         std::optional<int> sub_group_id, const Sql& also = {});
 
 // ManualID, QualColID, QualText, ItemMpText.
 Sql GetTmManualsQuery(ManualBinding binding, const TmScope& scope, int item_id);

@@ -37,8 +37,11 @@ TEST_F(WiringListTest, TheSignOfASubGroupChoosesItsKind) {
               ElementsAre("Belt|two|91", "Belt|twelve|-42", "Belt|thirty|-41", "Pulley|two|-43"));
   EXPECT_THAT(Rows(GetWdItems1, 8, -10, "en", "DE"), IsEmpty());
   EXPECT_THAT(Rows(GetWdItems1, 7, 30, "en", "DE"), ElementsAre("Loom|two|45"));
-  EXPECT_THAT(Rows(GetWdItems1, 7, 10, "fr", "DE"),
-              ElementsAre("Manuals available in other languages||0"));
+  for (const int sub_group_id : {10, -10}) {
+    EXPECT_THAT(Rows(GetWdItems1, 7, sub_group_id, "fr", "DE"),
+                ElementsAre("Manuals available in other languages||0"))
+        << sub_group_id;
+  }
 }
 
 TEST_F(WiringListTest, TheLegendOfTheCableColoursIsLeftOut) {
