@@ -220,8 +220,8 @@ VEXA_API int VEXA_CALL GetWdItems(int type_id, const char* language, const char*
 /**
  * Lists the manuals of a wiring sub group (id below 0), of which the type manuals have negated ids,
  * or the type manuals of a technical sub group that holds wiring diagrams. Row: item text,
- * qualifier text, ManualID. Hint, for any other sub group with an id above 0: "Manuals available in
- * other languages", empty, 0.
+ * qualifier text, ManualID. Hint, for a wiring sub group whose manuals have no text in the language
+ * and for any other sub group with an id above 0: "Manuals available in other languages", empty, 0.
  */
 VEXA_API int VEXA_CALL GetWdItems1(int type_id, int sub_group_id, const char* language,
                                    const char* country, char* buffer, int* length);

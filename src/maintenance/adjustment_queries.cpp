@@ -47,24 +47,28 @@ Sql ValueTextColumns() {
   return "qt.TextStr AS QualColTextStr, vt.TextStr AS ValueText, ut.TextStr AS ADQuantityTextStr"_sql;
 }
 
+// Whether rows that read alike are listed once. A page shows every row, as often as it comes.
+enum class Repeats { kFolded, kKept };
+
 // The values of the items `si` of the topic tree, with the item's text `it`.
 Sql ItemsStatement(const AdScope& scope, const Sql& columns, const Sql& joins, const Sql& condition,
-                   const Sql& order) {
+                   const Sql& order, Repeats repeats = Repeats::kFolded) {
   return MakeQuery("GetAdItemsQuery", R"(
-      SELECT DISTINCT {columns}
+      SELECT {distinct} {columns}
       FROM TB_AD_AD AS ad
         INNER JOIN TB_Topic_SubGRItem AS si ON ad.ItemMpID = si.ItemMpID
         {values} {item_text} {joins}
       WHERE {shown} {condition}
       ORDER BY {order})",
-                   columns, JoinValues(scope.country_id),
+                   repeats == Repeats::kFolded ? "DISTINCT"_sql : Sql(), columns,
+                   JoinValues(scope.country_id),
                    JoinItemMpText({}, "it"_sql, scope.language, "ad.ItemMpID"_sql), joins,
                    IsShown(scope), condition, order);
 }
 
 // The same with the value columns in front of `columns`.
 Sql ValuesStatement(const AdScope& scope, const Sql& columns, const Sql& joins,
-                    const Sql& condition, const Sql& order) {
+                    const Sql& condition, const Sql& order, Repeats repeats = Repeats::kFolded) {
   const Sql all_columns = Fragment(R"(
         ad.ItemMpID, it.TextStr AS ItemMpText, {}, nt.TextStr AS AddTextStr, i.ImageName,
         {} tv.SortNr AS ItemSort)",
@@ -75,7 +79,7 @@ Sql ValuesStatement(const AdScope& scope, const Sql& columns, const Sql& joins,
         LEFT OUTER JOIN TB_Image AS i ON v.ImageID = i.ImageID)",
                                  joins, JoinValueTexts(scope.language),
                                  JoinQualifier(scope.language), EncryptText(scope.language));
-  return ItemsStatement(scope, all_columns, all_joins, condition, order);
+  return ItemsStatement(scope, all_columns, all_joins, condition, order, repeats);
 }
 
 // From the entries `ad` to the place `ms` of their sub group in a main group.
@@ -170,19 +174,23 @@ Sql GetAdItemsQuery(const AdScope& scope, AdItems which, int id, std::span<const
 }
 
 Sql GetAdHtmlContentQuery(const AdScope& scope, AdPageKind kind, int id) {
-  if (kind == AdPageKind::kItem)
-    return ValuesStatement(scope, {}, {}, Fragment("AND ad.ItemMpID = {}", id), "tv.SortNr"_sql);
+  constexpr Repeats kPage = Repeats::kKept;
+  if (kind == AdPageKind::kItem) {
+    return ValuesStatement(scope, {}, {}, Fragment("AND ad.ItemMpID = {}", id), "tv.SortNr"_sql,
+                           kPage);
+  }
 
   const Sql columns = "si.SGRID, st.TextStr AS SGTextStr, si.SortNr,"_sql;
   Sql joins = JoinSubGroup(scope.language);
   if (kind == AdPageKind::kSubGroup) {
     return ValuesStatement(scope, columns, joins, Fragment("AND si.SGRID = {}", id),
-                           "si.SortNr, tv.SortNr"_sql);
+                           "si.SortNr, tv.SortNr"_sql, kPage);
   }
   joins += "INNER JOIN TB_Topic_MainGRSubGR AS ms ON si.SGRID = ms.SGRID"_sql;
   if (kind == AdPageKind::kMaintenanceMainGroup) joins += JoinMaintenanceItems();
   return ValuesStatement(scope, columns + "ms.SortNr AS MainGRSort,"_sql, joins,
-                         Fragment("AND ms.MGID = {}", id), "ms.SortNr, si.SortNr, tv.SortNr"_sql);
+                         Fragment("AND ms.MGID = {}", id), "ms.SortNr, si.SortNr, tv.SortNr"_sql,
+                         kPage);
 }
 
 Sql GetAdTextQuery(const AdScope& scope, int item_id) {

@@ -25,21 +25,27 @@ Sql PlacedManuals(ManualBinding binding, const TmScope& scope) {
                   ManualTable(binding), ManualApplies(binding, scope));
 }
 
-Sql ManualIsNotOverridden(int type_id) {
+// An auto-type manual gives way to a type manual of its item and qualifier; with `same_manual`
+// only to the same manual, which would give the same row again.
+Sql ManualIsNotOverridden(int type_id, bool same_manual) {
   return Fragment(R"(NOT EXISTS (SELECT 1 FROM TB_TM_TypeManuals AS own
-          WHERE own.Type_ID = {} AND own.ItemMpID = m.ItemMpID AND own.QualColID = m.QualColID))",
-                  type_id);
+          WHERE own.Type_ID = {} AND own.ItemMpID = m.ItemMpID AND own.QualColID = m.QualColID
+            {}))",
+                  type_id, same_manual ? "AND own.ManualID = m.ManualID"_sql : Sql());
 }
 
 struct TreeSelection {
   Sql condition;
   IdSign sign = IdSign::kStored;
-  bool by_item = false;  // Else two items that give the same row are listed once.
+  bool by_item = false;     // Else two items that give the same row are listed once.
+  bool both_kinds = false;  // Lists an auto-type manual beside a type manual of its qualifier.
 };
 
 Sql TreeManuals(ManualBinding binding, const TmScope& scope, const TreeSelection& selection) {
-  const auto& [condition, sign, by_item] = selection;
+  const auto& [condition, sign, by_item, both_kinds] = selection;
   const bool is_auto_type = binding == kAutoType;
+  const Sql not_overridden =
+      is_auto_type ? ManualIsNotOverridden(scope.type_id, both_kinds) : Sql();
   return Fragment(R"(
       SELECT DISTINCT {sub_group} AS SGRID, i.SortNr AS SortNr, {manual} AS ManualID,
         item.TextStr AS ItemMpText, qual.TextStr AS QualText, m.QualColID AS QualColID,
@@ -51,8 +57,7 @@ Sql TreeManuals(ManualBinding binding, const TmScope& scope, const TreeSelection
       WHERE {condition})",
                   SignedId("i.SGRID"_sql, sign), SignedId("m.ManualID"_sql, sign), is_auto_type,
                   by_item ? "i.ItemMpID"_sql : "0"_sql, PlacedManuals(binding, scope),
-                  JoinTexts(scope.language),
-                  AllOf({condition, is_auto_type ? ManualIsNotOverridden(scope.type_id) : Sql()}));
+                  JoinTexts(scope.language), AllOf({condition, not_overridden}));
 }
 
 Sql AllTreeManuals(const TmScope& scope, const TreeSelection& selection) {
@@ -94,9 +99,13 @@ Sql GetTmItemsQuery3(const TmScope& scope, ManualModule module, std::optional<in
 }
 
 Sql GetWdItemsQuery(const TmScope& scope, int cable_color_item_id) {
-  const Sql condition = AllOf({ItemIsNot(cable_color_item_id), MainGroupIsNotHidden()});
+  const TreeSelection selection{
+      .condition = AllOf({ItemIsNot(cable_color_item_id), MainGroupIsNotHidden()}),
+      .sign = IdSign::kNegated,
+      .by_item = true,
+      .both_kinds = true};
   return MakeQuery("GetWdItemsQuery", "{} ORDER BY SGRID, ItemMpID, IsAutoType, QualColID",
-                   AllTreeManuals(scope, {condition, IdSign::kNegated, /*by_item=*/true}));
+                   AllTreeManuals(scope, selection));
 }
 
 Sql GetSOSItemsQuery(const TmScope& scope, int sub_group_id,
@@ -137,7 +146,7 @@ Sql GetWdItemsQuery2(const TmScope& scope, int sub_group_id, int cable_color_ite
 }
 
 Sql GetTmItemsCountQuery(ManualBinding binding, const TmScope& scope,
-                         std::optional<int> sub_group_id) {
+                         std::optional<int> sub_group_id, const Sql& also) {
   return MakeQuery("GetTmItemsCountQuery", R"(
       SELECT COUNT(DISTINCT i.ItemMpID)
       FROM {}
@@ -145,7 +154,7 @@ Sql GetTmItemsCountQuery(ManualBinding binding, const TmScope& scope,
         AND EXISTS (SELECT 1 FROM TB_Topic_ItemMp_TXT AS item WHERE item.ItemMpID = i.ItemMpID)
         AND EXISTS (SELECT 1 FROM TB_Qual_Qual_TXT AS qual WHERE qual.QualColID = m.QualColID))",
                    PlacedManuals(binding, scope),
-                   AllOf({InSubGroup(sub_group_id), OutsideWiringSubGroups()}));
+                   AllOf({InSubGroup(sub_group_id), OutsideWiringSubGroups(), also}));
 }
 
 Sql GetTmManualsQuery(ManualBinding binding, const TmScope& scope, int item_id) {

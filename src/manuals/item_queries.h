@@ -15,6 +15,8 @@ namespace vexa {
 // orders them.
 Sql GetTmItemsQuery3(const TmScope& scope, ManualModule module, std::optional<int> sub_group_id,
                      std::optional<int> search_qualifier_id);
+// The same for the wiring manuals, with negated ids, and with the auto-type manuals beside the type
+// manuals of their qualifier; a manual that is of both kinds is listed once.
 Sql GetWdItemsQuery(const TmScope& scope, int cable_color_item_id);
 
 // The manuals of one kind, by item, place and qualifier. ItemMpID, QualColID, SortNr, ItemMpText,
@@ -30,9 +32,10 @@ Sql GetTmItemsQuery1Ex(const TmScope& scope, int sub_group_id, int cable_color_i
 // The auto-type manuals of a wiring sub group.
 Sql GetWdItemsQuery2(const TmScope& scope, int sub_group_id, int cable_color_item_id);
 
-// The number of items outside the wiring sub groups that have such a manual in any language.
+// The number of items outside the wiring sub groups that have such a manual in any language and
+// meet the condition `also`.
 Sql GetTmItemsCountQuery(ManualBinding binding, const TmScope& scope,
-                         std::optional<int> sub_group_id);
+                         std::optional<int> sub_group_id, const Sql& also = {});
 
 // ManualID, QualColID, QualText, ItemMpText.
 Sql GetTmManualsQuery(ManualBinding binding, const TmScope& scope, int item_id);

@@ -25,9 +25,11 @@ constexpr std::string_view kManufacturerItemsHint = "Manuals available in anothe
 constexpr std::string_view kWiringItemsHint = "Manuals available in other languages";
 
 bool HasManualsInAnyLanguage(const TmScope& scope, std::optional<int> sub_group_id,
-                             Source source = Source::kDat) {
-  return g_VexaData.GetIntValue(GetTmItemsCountQuery(kType, scope, sub_group_id), source) > 0 ||
-         g_VexaData.GetIntValue(GetTmItemsCountQuery(kAutoType, scope, sub_group_id), source) > 0;
+                             Source source = Source::kDat, const Sql& also = {}) {
+  const auto count = [&](ManualBinding binding) {
+    return g_VexaData.GetIntValue(GetTmItemsCountQuery(binding, scope, sub_group_id, also), source);
+  };
+  return count(kType) > 0 || count(kAutoType) > 0;
 }
 
 template <typename... Values>
@@ -134,7 +136,10 @@ std::string ListWdItems(const TmScope& scope, int sub_group_id, int cable_color_
   RowWriter rows;
   for (const TmItemRow& item : items.rows())
     rows.Add(item.item_text, item.qualifier_text, item.manual_id);
-  if (rows.empty() && HasManualsInAnyLanguage(scope, sub_group_id, Source::kWiring))
+  // The legend of the cable colours, which no list shows, is no manual in another language.
+  if (rows.empty() &&
+      HasManualsInAnyLanguage(scope, stored_id, Source::kWiring,
+                              is_wiring_group ? ItemIsNot(cable_color_item_id) : Sql()))
     rows.Add(kWiringItemsHint, "", 0);
   return rows.Take();
 }

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "support/fixture.h"
 
 namespace vexa {
@@ -228,6 +230,38 @@ TEST_F(AdjustmentTest, EachKindOfPageReadsItsIdInItsOwnWay) {
   EXPECT_THAT(Text(GetAdSubGrpHtmlExInt, 7, 11, "en", "", "", 0, "DE"),
               AllOf(StartsWith("<table"), HasSubstr(">Oil<"), Not(HasSubstr(">Head<"))));
   EXPECT_EQ(Text(GetAdItemHtmlExInt, 7, 11, "en", "", "", 0, "DE"), "</table>");
+}
+
+// The values of a page in their order: the text of each value cell.
+std::vector<std::string> PageValues(const std::string& page) {
+  static const std::regex value_cell(R"(<span class="n_s">([0-9.]+)&nbsp;)");
+  std::vector<std::string> values;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), value_cell);
+       it != std::sregex_iterator(); ++it)
+    values.push_back((*it)[1]);
+  return values;
+}
+
+TEST_F(AdjustmentTest, PageShowsEveryRowEvenWhenTwoReadAlike) {
+  // The head is placed in a second sub group, and the plug's value is entered again under a
+  // qualifier that has no text, so that it reads like the entry without a qualifier.
+  Given(R"(
+      [TB_Topic_SubGRItem] SGRID | ItemMpID | SortNr
+      11 | 100 | 2
+      [TB_AD_AD] TypeID | ItemMpID | QualColID | TypeValueID
+      7 | 101 | 9 | 2
+  )");
+  const struct {
+    std::string page;
+    std::vector<std::string> values;
+  } cases[] = {
+      {Text(GetAdItemHtmlExInt, 7, 101, "en", "", "", 0, "DE"), {"30", "30"}},
+      {Text(GetAdItemHtmlExInt, 7, 100, "en", "", "", 0, "DE"), {"40", "40", "60", "60"}},
+      {Text(GetAdSubGrpHtmlExInt, 7, 10, "en", "", "", 0, "DE"), {"30", "30", "40", "60"}},
+      {Text(GetAdHtmlExInt, 7, 1, "en", "", "", 0, "DE"),
+       {"30", "30", "40", "60", "4.5", "40", "60"}},
+  };
+  for (const auto& [page, values] : cases) EXPECT_EQ(PageValues(page), values) << page;
 }
 
 TEST_F(AdjustmentTest, MaintenancePageIsNeverHeldAndLeavesTheHeldResult) {

@@ -19,9 +19,15 @@ TEST_F(WiringListTest, GroupsComeWithNegatedIds) {
 }
 
 TEST_F(WiringListTest, EachManualIsListedUnderItsOwnQualifier) {
+  // The pulley's type manual is also its auto-type manual, under the same qualifier.
+  Given(Source::kWiring, R"(
+      [TB_TM_AutoTypeManuals] ItemMpID | QualColID | ManualID | Class_ID | Build_From | FuelTypeID
+      101 | 2 | 43 | 1 | 200001 | 0
+  )");
   EXPECT_THAT(Rows(GetWdItems, 7, "en", "DE"),
               ElementsAre("-30|1|-45|Loom|two", "-20|1|-93|Disc|more", "-10|2|-42|Belt|twelve",
-                          "-10|2|-41|Belt|thirty", "-10|2|-91|Belt|two", "-10|1|-43|Pulley|two"));
+                          "-10|2|-41|Belt|thirty", "-10|2|-91|Belt|two", "-10|2|-92|Belt|twelve",
+                          "-10|1|-43|Pulley|two"));
   EXPECT_THAT(Rows(GetWdManualsInt, 7, 100, "en", "DE"),
               ElementsAre("42|Belt - twelve|12", "41|Belt - thirty|30", "91|Belt - two|2"));
 }
@@ -31,8 +37,11 @@ TEST_F(WiringListTest, TheSignOfASubGroupChoosesItsKind) {
               ElementsAre("Belt|two|91", "Belt|twelve|-42", "Belt|thirty|-41", "Pulley|two|-43"));
   EXPECT_THAT(Rows(GetWdItems1, 8, -10, "en", "DE"), IsEmpty());
   EXPECT_THAT(Rows(GetWdItems1, 7, 30, "en", "DE"), ElementsAre("Loom|two|45"));
-  EXPECT_THAT(Rows(GetWdItems1, 7, 10, "fr", "DE"),
-              ElementsAre("Manuals available in other languages||0"));
+  for (const int sub_group_id : {10, -10}) {
+    EXPECT_THAT(Rows(GetWdItems1, 7, sub_group_id, "fr", "DE"),
+                ElementsAre("Manuals available in other languages||0"))
+        << sub_group_id;
+  }
 }
 
 TEST_F(WiringListTest, TheLegendOfTheCableColoursIsLeftOut) {
