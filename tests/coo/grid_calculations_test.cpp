@@ -8,11 +8,12 @@ using GridCalculationsTest = SmallCarTest;
 struct Scenario {
   int km_step, max_km, month_step, max_months;
   int skip_company = 1;
+  int package = 1;
 
   int operator()(char* buffer, int* length) const {
     return Get_COO_ScenarioCalculation(1, 30, 0, "DE", "en", km_step, max_km, month_step,
-                                       max_months, skip_company, 1, 0, 1, 1, 0, 0, "GB", "run", 1,
-                                       buffer, length);
+                                       max_months, skip_company, 1, 0, package, 1, 0, 0, "GB",
+                                       "run", 1, buffer, length);
   }
 };
 
@@ -54,6 +55,33 @@ TEST_F(GridCalculationsTest, EveryScenarioCellAgreesWithItsSingleCalculation) {
     EXPECT_EQ(Text(Scenario{25000, 50000, 12, 30, skip_company}), expected);
     EXPECT_THAT(Rows(Get_COO_CalcState, "run"), ElementsAre(StartsWith("24|24|")));
   }
+}
+
+// Package 2 keeps winter tyres all year: the front ones, 2 at 100, fall due once in 60,000 km.
+TEST_F(GridCalculationsTest, WinterTyresAllYearCostTheSameInBothCalculations) {
+  GivenPackage();
+  Given(Source::kCoo, R"(
+      [TB_COO_Package] PackageID | CompanyID | PackageName
+      2 | 1 | Winter
+      [TB_COO_Pa_TyreSetting PackageID=2] TyreSummer | TyreWinter
+      100 | 100
+  )");
+  const Single single = {.skip_company = 0, .package = 2, .company = 1};
+  const Invoice invoice(single);
+  EXPECT_EQ(invoice.Count("T276 T432") + " " + invoice.Total("T276 T432"), "1.00 200.00");
+  EXPECT_EQ(invoice.Count("T275 T432") + " " + invoice.Total("T275 T432"), "0.00 0.00");
+  EXPECT_EQ(invoice.Total("T131"), "200.00");
+
+  ASSERT_EQ(Set_COO_CalcState("run"), VEXA_OK);
+  // 20,000 km a year for 36 months.
+  const Scenario scenario = {20000, 60000, 36, 36, 0, 2};
+  EXPECT_THAT(Text(scenario), HasSubstr("\n20000\t" + CellOf({.end_km = 60000,
+                                                              .end_month = 36,
+                                                              .skip_company = 0,
+                                                              .interpolate = 1,
+                                                              .package = 2,
+                                                              .company = 1,
+                                                              .target = "GB"})));
 }
 
 TEST_F(GridCalculationsTest, ScenarioLimits) {
