@@ -127,6 +127,23 @@ TEST_F(GridCalculationsTest, CompactCalculationStoresEachStepAndTheLastParts) {
   EXPECT_EQ(Del_COO_Calculation(1, 1), VEXA_OK);
 }
 
+// The brake fluid of the pads: 8 more for the wear parts, and stored as a fluid that no service
+// needs.
+TEST_F(GridCalculationsTest, CompactCalculationStoresAFluidOfAWearPart) {
+  GivenBrakeFluid();
+  ASSERT_EQ(Compact(60000, 60000), VEXA_OK);
+  EXPECT_THAT(Stored("SELECT WearHours, WearPartCosts FROM TB_Tmp_CalcSteps"_sql),
+              ElementsAre("0.8|68"));
+  EXPECT_THAT(Stored(StoredParts()), ::testing::Contains("128|1|1|B-1|8|0|NULL|Works|0"));
+
+  // A variant without a price is charged in its place.
+  Given(Source::kPpdb,
+        "[TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | QualColID | PartNr\n"
+        "9 | 128 | 42269 | Unpriced");
+  EXPECT_EQ(Compact(60000, 60000), VEXA_PART_MISSING);
+  EXPECT_THAT(Stored(StoredParts()), ::testing::Contains("128|NULL|1|NULL|NULL|0|NULL|NULL|1"));
+}
+
 TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
   Given(R"(
       [TB_COO_Service KorID=4] ServiceID | ItemMpID | KmMinimum
