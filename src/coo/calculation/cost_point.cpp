@@ -43,8 +43,12 @@ constexpr Section kTyrePartsSection = {CostGroup::kTyres, CostKind::kPart, 14, k
                                        kTyresSubtotal};
 constexpr Section kWearLabourSection = {CostGroup::kWear, CostKind::kLabour, 19, kWearLabour,
                                         kWearLabourSubtotal};
-constexpr Section kWearPartsSection = {CostGroup::kWear, CostKind::kPart,    22,
-                                       kWearParts,       kWearPartsSubtotal, /*with_fluids=*/true};
+constexpr Section kWearPartsSection = {.group = CostGroup::kWear,
+                                       .kind = CostKind::kPart,
+                                       .position = 22,
+                                       .header = kWearParts,
+                                       .subtotal = kWearPartsSubtotal,
+                                       .with_fluids = true};
 
 struct Sum {
   float total = 0;
