@@ -29,8 +29,8 @@ VEXA_API int VEXA_CALL GetInPart1(int type_id, int item_id, int body_id, const c
                                   const char* country, char* buffer, int* length);
 
 /**
- * Finds the priced parts of all types that have a number, an older or a newer one. The price of a
- * set is divided by each member's quantity.
+ * Finds the priced parts of all types that have a number, an older or a newer one, each once at its
+ * latest price (the lowest of one date). The price of a set is divided by each member's quantity.
  * Row: 0, ItemMpID, QualColID, item text, variant, the part's own number, price.
  */
 VEXA_API int VEXA_CALL GetInParts(const char* part_nr, const char* language, const char* country,
@@ -47,7 +47,7 @@ VEXA_API int VEXA_CALL GetInParts1(int type_id, const char* part_nr, const char*
 VEXA_API int VEXA_CALL GetInParts1Partial(int type_id, const char* part_nr, const char* language,
                                           const char* country, char* buffer, int* length);
 
-/** Looks a number up in a make's price list. Row: number, price, item text. */
+/** Looks a number up in a make's price list, at its latest price. Row: number, price, item text. */
 VEXA_API int VEXA_CALL GetInPartByOENr(const char* part_nr, int make_id, const char* country,
                                        const char* language, char* buffer, int* length);
 

@@ -14,22 +14,34 @@ Sql JoinVariantTexts(std::string_view language) {
          JoinQualText(dat, "qualifier"_sql, language, "part.QualColID"_sql, true);
 }
 
+// The price list keeps the prices of every date. A number costs what the parts of an item cost
+// under it: its latest price, and the lowest of one date.
+Sql LatestPriceFirst() { return "price.PriceDate DESC, price.PartPrice"_sql; }
+
+// Each number of the chain with the latest price, in the country, of each make that has one.
 Sql PartsOfChain(const Sql& number, const Sql& filter, const PartNumberSearch& search,
                  int country_id, std::string_view language) {
   return MakeQuery(
       "GetInPartsQuery", R"(
       SELECT DISTINCT part.ItemMpID, part.NotToOrder, {number}, part.QualColID, part.IsSet,
-        price.PartPrice, link.Quantity, item.TextStr AS ItemText, body.TextStr AS BodyText,
+        priced.PartPrice, link.Quantity, item.TextStr AS ItemText, body.TextStr AS BodyText,
         qualifier.TextStr AS QualText, part.BodyQualColID
       FROM TB_Part_Part AS part
-        INNER JOIN {chain} AS chain ON part.PartNr = chain.ChainContentPartNr
-        INNER JOIN TB_Part_Price AS price ON part.MakeID = price.MakeID
-          AND price.CountryID = {country} AND chain.SearchedPartNr = price.PartNr
+        INNER JOIN (
+          SELECT chain.ChainContentPartNr, chain.SearchedPartNr, price.MakeID, price.PartPrice,
+            ROW_NUMBER() OVER (
+              PARTITION BY chain.ChainContentPartNr, chain.SearchedPartNr, price.MakeID
+              ORDER BY {latest_first}) AS Choice
+          FROM {chain} AS chain
+            INNER JOIN TB_Part_Price AS price ON chain.SearchedPartNr = price.PartNr
+              AND price.CountryID = {country}
+        ) AS priced ON part.PartNr = priced.ChainContentPartNr AND part.MakeID = priced.MakeID
+          AND priced.Choice = 1
         LEFT OUTER JOIN TB_Part_PartSet AS link ON part.PartID = link.PartID
         {item_text} {variant_texts}
       {filter}
-      ORDER BY part.ItemMpID, part.QualColID, {number}, price.PartPrice)",
-      number, PartNumberChain({}, country_id, search), country_id,
+      ORDER BY part.ItemMpID, part.QualColID, {number}, priced.PartPrice)",
+      number, LatestPriceFirst(), PartNumberChain({}, country_id, search), country_id,
       JoinItemMpText(GetDatabasePrefix(Source::kDat), "item"_sql, language, "part.ItemMpID"_sql),
       JoinVariantTexts(language), filter);
 }
@@ -56,7 +68,7 @@ Sql GetInPartsQuery(std::string_view part_nr, int country_id, std::string_view l
 }
 
 Sql GetInPartsByNrQuery(const PartScope& scope, const PartNumberSearch& search) {
-  return PartsOfChain("chain.SearchedPartNr"_sql,
+  return PartsOfChain("priced.SearchedPartNr"_sql,
                       Fragment("WHERE part.Type_ID = {}", scope.type_id), search, scope.country_id,
                       scope.language);
 }
@@ -67,14 +79,21 @@ Sql GetInPartByOENrQuery(const PartNumberSearch& search, int country_id,
       "GetInPartByOENrQuery", R"(
       SELECT DISTINCT price.PartNr, price.PartPrice, ISNULL(item.TextStr, '') AS ItemText,
         price.PartPriceID
-      FROM TB_Part_Price AS price
+      FROM (
+          SELECT price.PartNr, price.MakeID, price.CountryID, price.PartPrice, price.PartPriceID,
+            ROW_NUMBER() OVER (PARTITION BY price.PartNr
+                               ORDER BY {latest_first}, price.PartPriceID) AS Choice
+          FROM TB_Part_Price AS price
+          WHERE price.MakeID = {make} AND price.CountryID = {country} AND price.PartNr {matches}
+        ) AS price
         LEFT OUTER JOIN TB_Part_Part AS part ON price.MakeID = part.MakeID
           AND part.CountryID IN (price.CountryID, 0) AND price.PartNr = part.PartNr
         LEFT OUTER JOIN {dat}TB_Topic_ItemMp_TXT AS item ON part.ItemMpID = item.ItemMpID
           AND item.LangCode = {language}
-      WHERE price.MakeID = {make} AND price.CountryID = {country} AND price.PartNr {matches})",
-      GetDatabasePrefix(Source::kDat), EncryptText(language), search.make_id, country_id,
-      search.partial ? Fragment("LIKE {}", search.Pattern()) : Fragment("= {}", search.part_nr));
+      WHERE price.Choice = 1)",
+      LatestPriceFirst(), search.make_id, country_id,
+      search.partial ? Fragment("LIKE {}", search.Pattern()) : Fragment("= {}", search.part_nr),
+      GetDatabasePrefix(Source::kDat), EncryptText(language));
 }
 
 Sql GetCOOFuelPrice(int make_id, int item_id, int country_id) {

@@ -8,11 +8,12 @@ using GridCalculationsTest = SmallCarTest;
 struct Scenario {
   int km_step, max_km, month_step, max_months;
   int skip_company = 1;
+  int package = 1;
 
   int operator()(char* buffer, int* length) const {
     return Get_COO_ScenarioCalculation(1, 30, 0, "DE", "en", km_step, max_km, month_step,
-                                       max_months, skip_company, 1, 0, 1, 1, 0, 0, "GB", "run", 1,
-                                       buffer, length);
+                                       max_months, skip_company, 1, 0, package, 1, 0, 0, "GB",
+                                       "run", 1, buffer, length);
   }
 };
 
@@ -56,6 +57,33 @@ TEST_F(GridCalculationsTest, EveryScenarioCellAgreesWithItsSingleCalculation) {
   }
 }
 
+// Package 2 keeps winter tyres all year: the front ones, 2 at 100, fall due once in 60,000 km.
+TEST_F(GridCalculationsTest, WinterTyresAllYearCostTheSameInBothCalculations) {
+  GivenPackage();
+  Given(Source::kCoo, R"(
+      [TB_COO_Package] PackageID | CompanyID | PackageName
+      2 | 1 | Winter
+      [TB_COO_Pa_TyreSetting PackageID=2] TyreSummer | TyreWinter
+      100 | 100
+  )");
+  const Single single = {.skip_company = 0, .package = 2, .company = 1};
+  const Invoice invoice(single);
+  EXPECT_EQ(invoice.Count("T276 T432") + " " + invoice.Total("T276 T432"), "1.00 200.00");
+  EXPECT_EQ(invoice.Count("T275 T432") + " " + invoice.Total("T275 T432"), "0.00 0.00");
+  EXPECT_EQ(invoice.Total("T131"), "200.00");
+
+  ASSERT_EQ(Set_COO_CalcState("run"), VEXA_OK);
+  // 20,000 km a year for 36 months.
+  const Scenario scenario = {20000, 60000, 36, 36, 0, 2};
+  EXPECT_THAT(Text(scenario), HasSubstr("\n20000\t" + CellOf({.end_km = 60000,
+                                                              .end_month = 36,
+                                                              .skip_company = 0,
+                                                              .interpolate = 1,
+                                                              .package = 2,
+                                                              .company = 1,
+                                                              .target = "GB"})));
+}
+
 TEST_F(GridCalculationsTest, ScenarioLimits) {
   ASSERT_EQ(Set_COO_CalcState("run"), VEXA_OK);
   for (const Scenario& call : {Scenario{0, 1, 1, 1}, Scenario{1, 0, 1, 1}, Scenario{1, 1, -1, 1},
@@ -97,6 +125,23 @@ TEST_F(GridCalculationsTest, CompactCalculationStoresEachStepAndTheLastParts) {
 
   EXPECT_EQ(Compact(60000, 0), VEXA_BAD_CALCULATION_RANGE);
   EXPECT_EQ(Del_COO_Calculation(1, 1), VEXA_OK);
+}
+
+// The brake fluid of the pads: 8 more for the wear parts, and stored as a fluid that no service
+// needs.
+TEST_F(GridCalculationsTest, CompactCalculationStoresAFluidOfAWearPart) {
+  GivenBrakeFluid();
+  ASSERT_EQ(Compact(60000, 60000), VEXA_OK);
+  EXPECT_THAT(Stored("SELECT WearHours, WearPartCosts FROM TB_Tmp_CalcSteps"_sql),
+              ElementsAre("0.8|68"));
+  EXPECT_THAT(Stored(StoredParts()), ::testing::Contains("128|1|1|B-1|8|0|NULL|Works|0"));
+
+  // A variant without a price is charged in its place.
+  Given(Source::kPpdb,
+        "[TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | QualColID | PartNr\n"
+        "9 | 128 | 42269 | Unpriced");
+  EXPECT_EQ(Compact(60000, 60000), VEXA_PART_MISSING);
+  EXPECT_THAT(Stored(StoredParts()), ::testing::Contains("128|NULL|1|NULL|NULL|0|NULL|NULL|1"));
 }
 
 TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {

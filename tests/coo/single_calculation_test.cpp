@@ -86,6 +86,32 @@ TEST_F(SingleCalculationTest, APackageInAnotherCurrencyToTheCent) {
   EXPECT_EQ(Invoice({.package = 1, .company = 1, .target = "GB"}).Price("Pads"), "48.00");
 }
 
+// The brake fluid of the pads falls due with them, once: 8 more for the wear parts, 148 for the
+// group and 878 in all.
+TEST_F(SingleCalculationTest, AFluidOfAWearPartIsBilledWithTheWearParts) {
+  GivenBrakeFluid();
+  const auto layout = [](const Invoice& invoice) {
+    return Format("{}|{}|{}|{}", invoice.Field("Brake fluid", 6), invoice.Field("Brake fluid", 7),
+                  invoice.Field("Brake fluid", 8), invoice.Field("Brake fluid", 10));
+  };
+  const Invoice invoice({});
+  EXPECT_EQ(layout(invoice), "2|2|1|23");
+  EXPECT_EQ(invoice.Total("Brake fluid"), "8.00");
+  EXPECT_EQ(invoice.Total("T139"), "68.00");
+  EXPECT_EQ(invoice.Total("T140"), "148.00");
+  EXPECT_EQ(invoice.Total(), "878.00");
+
+  EXPECT_EQ(Invoice({.without_wear_parts = 1}).Total(), "750.00");
+
+  // At 0.8 the wear parts are 48 + 6.40; the discount of 10 % takes 40 + 108 + 54.40, and the
+  // addition of 2 % 40 + 54.40.
+  GivenPackage();
+  const Invoice package({.skip_company = 0, .package = 1, .company = 1, .target = "GB"});
+  EXPECT_EQ(package.Total("T139"), "54.40");
+  EXPECT_EQ(package.Total("T142"), "-20.24");
+  EXPECT_EQ(package.Total("T37"), "1.89");
+}
+
 TEST_F(SingleCalculationTest, TheHeldResultDependsOnEveryArgument) {
   Single call = {.skip_company = 0};
   const std::string text = Text(call);

@@ -84,6 +84,28 @@ class SmallCarTest : public HostTest {
     return rows;
   }
 
+  // Renewing the pads also takes a litre of brake fluid, which is shown as a fluid: B-1 at 8.
+  void GivenBrakeFluid() {
+    Given(R"(
+        [TB_Topic_SubGRItem] SGRID | ItemMpID | SortNr
+        11 | 128 | 7
+        [TB_Topic_ItemMp_TXT LangCode=en] ItemMpID | TextStr
+        128 | Brake fluid
+        [TB_LT_LT TypeID=1] WorkID | ItemMpID | KorID | WorkTime | OnlyMaintenance
+        8 | 128 | 7 | 0.1 | 0
+        [TB_LT_LTInclusive KorID=7 Visible=1 MdSparePart=1] WorkID | ItemMpID
+        5 | 128
+        [TB_COO_DisplayedFluidItems] ItemMpID
+        128
+    )");
+    Given(Source::kPpdb, R"(
+        [TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | PartNr
+        4 | 128 | B-1
+        [TB_Part_Price MakeID=3 CountryID=1 SupplierName=Works] PartNr | PartPrice
+        B-1 | 8
+    )");
+  }
+
   // Company 1 and its package 1, which has one of everything.
   void GivenPackage() {
     Given(Source::kCoo, R"(

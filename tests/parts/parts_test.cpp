@@ -114,6 +114,28 @@ TEST_F(PartsTest, ANumberWithoutAPartIsLookedUpInThePriceList) {
   EXPECT_EQ(g_VexaData.GetDoubleValue(GetCOOFuelPrice(5, 10, 1), Source::kPpdb), 9);
 }
 
+// OIL costs 9 from 2023 and 10 from 2024. ROLLER, 20 without a date, gets two prices of one day,
+// and MAT, 25 without a date, a newer one.
+TEST_F(PartsTest, ASearchShowsEachPartOnceAtItsLatestPrice) {
+  Given(Source::kPpdb, R"(
+      [TB_Part_Price MakeID=5 CountryID=1] PartPriceID | PartNr | PartPrice | PriceDate
+      15 | ROLLER | 22 | 2024-05-01
+      16 | ROLLER | 21 | 2024-05-01
+      17 | MAT    | 24 | 2024-05-01
+  )");
+  EXPECT_THAT(Rows(GetInParts, "OIL", "en", "DE"), ElementsAre("0|10|0|Oil|any|OIL|10.00"));
+  EXPECT_THAT(Rows(GetInParts1, 1, "OIL", "en", "DE"), ElementsAre("0|10|0|Oil|any|OIL|10.00"));
+  EXPECT_THAT(Rows(GetInParts1Partial, 1, "OI", "en", "DE"),
+              ElementsAre("0|10|0|Oil|any|OIL|10.00"));
+  EXPECT_THAT(Rows(GetInPartByOENr, "OIL", 5, "DE", "en"), ElementsAre("OIL|10.00|Oil"));
+
+  EXPECT_THAT(Rows(GetInParts1, 1, "ROLLER", "en", "DE"),
+              ElementsAre("0|21|0|Roller|any|ROLLER|21.00"));
+  EXPECT_THAT(Rows(GetInPartByOENr, "ROLLER", 5, "DE", "en"), ElementsAre("ROLLER|21.00|Roller"));
+  EXPECT_THAT(Rows(GetInParts1, 1, "MAT", "en", "DE"), ElementsAre("0|-17|0|MAT||MAT|24.00"));
+  EXPECT_THAT(Rows(GetInParts1Partial, 1, "MA", "en", "DE"), ElementsAre("0|-17|0|MAT||MAT|24.00"));
+}
+
 TEST_F(PartsTest, TheFilterOfWorkListsSeesSetMembersAndChains) {
   const auto items = [](int body_id, const PartNumberSearch& search) {
     return Select(Fragment("SELECT ItemMpID, Type_ID FROM ({}) AS found",

@@ -22,7 +22,8 @@ CalcStep SumUp(const CooPoint& point, Parts& parts) {
       if (wear) step.wear_hours += row.quantity;
       if (row.item_id == kFrontTyreItem) step.front_tyre_changes = Truncate(row.count);
       if (row.item_id == kRearTyreItem) step.rear_tyre_changes = Truncate(row.count);
-    } else if (service || (wear && row.sub_kind == CostKind::kPart)) {
+    } else if (service ||
+               (wear && (row.sub_kind == CostKind::kPart || row.sub_kind == CostKind::kFluid))) {
       (service ? step.service_part_costs : step.wear_part_costs) += row.total;
       parts.push_back(&row);
     }

@@ -22,6 +22,13 @@ struct Section {
   int position;
   CooText header;
   CooText subtotal;
+  // The wear group has no section for fluids, so those that its parts need count as parts.
+  bool with_fluids = false;
+
+  bool Takes(const COOCalcResultItem& row) const {
+    return row.group == group &&
+           (row.sub_kind == kind || (with_fluids && row.sub_kind == CostKind::kFluid));
+  }
 };
 
 constexpr Section kServiceLabourSection = {CostGroup::kService, CostKind::kLabour, 1,
@@ -36,8 +43,12 @@ constexpr Section kTyrePartsSection = {CostGroup::kTyres, CostKind::kPart, 14, k
                                        kTyresSubtotal};
 constexpr Section kWearLabourSection = {CostGroup::kWear, CostKind::kLabour, 19, kWearLabour,
                                         kWearLabourSubtotal};
-constexpr Section kWearPartsSection = {CostGroup::kWear, CostKind::kPart, 22, kWearParts,
-                                       kWearPartsSubtotal};
+constexpr Section kWearPartsSection = {.group = CostGroup::kWear,
+                                       .kind = CostKind::kPart,
+                                       .position = 22,
+                                       .header = kWearParts,
+                                       .subtotal = kWearPartsSubtotal,
+                                       .with_fluids = true};
 
 struct Sum {
   float total = 0;
@@ -110,7 +121,7 @@ class Bill {
     const bool labour = section.kind == CostKind::kLabour;
     Sum sum;
     for (COOCalcResultItem& row : result_.rows()) {
-      if (row.group != section.group || row.sub_kind != section.kind) continue;
+      if (!section.Takes(row)) continue;
       row.position = section.position + 1;
       row.detail = true;
       sum.total += row.total;

@@ -167,8 +167,7 @@ void CalcCooPartsPerInterval(CooContext& context, CooPoint& point, StageObserver
 
   if (!stage.needs_tyres()) return;
   if (context.tyres.empty()) {
-    const float winter_share = context.package.tyres.winter_share;
-    context.PriceTyres(winter_share == 1 ? 0 : winter_share);
+    context.PriceTyres(context.package.tyres.winter_share);
     observer.Finished(Stage::kTyrePrices);
   }
   stage.AddTyres();
