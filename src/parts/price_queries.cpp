@@ -37,22 +37,25 @@ Sql JoinAmountsAndParts(const PartScope& scope, std::span<const int> item_ids, c
 }
 
 // Only the sets that funPartGetPrices shows count: a national part, set or not, hides the
-// international ones of its item and body. A set may hold a part of its own item.
+// international ones of its item and body, and body 0 stands for every body. A set may hold a part
+// of its own item.
 Sql IsInNoOtherSet(const PartScope& scope, std::span<const int> item_ids) {
-  return Fragment(R"(
+  return Fragment(
+      R"(
       lt.ItemMpID NOT IN (
         SELECT member.ItemMpID
         FROM {ppdb}TB_Part_Part AS kit
           INNER JOIN {ppdb}TB_Part_PartSet AS link ON link.PartID = kit.PartID
           INNER JOIN {ppdb}TB_Part_Part AS member ON member.PartID = link.SetPartID
-        WHERE kit.Type_ID = {type} AND kit.ItemMpID IN ({items}) AND kit.IsSet = 1
-          AND kit.BodyQualColID IN (0, {body}) AND member.ItemMpID <> kit.ItemMpID
+        WHERE kit.Type_ID = {type} AND kit.ItemMpID IN ({items}) AND kit.IsSet = 1 {body}
+          AND member.ItemMpID <> kit.ItemMpID
           AND (kit.CountryID = {country} OR kit.CountryID = 0 AND NOT EXISTS (
             SELECT 1 FROM {ppdb}TB_Part_Part AS own
             WHERE own.Type_ID = kit.Type_ID AND own.ItemMpID = kit.ItemMpID
               AND own.BodyQualColID = kit.BodyQualColID AND own.CountryID = {country}))))",
-                  GetDatabasePrefix(Source::kPpdb), scope.type_id, IdList(item_ids), scope.body_id,
-                  scope.country_id);
+      GetDatabasePrefix(Source::kPpdb), scope.type_id, IdList(item_ids),
+      scope.body_id == 0 ? Sql() : Fragment("AND kit.BodyQualColID IN (0, {})", scope.body_id),
+      scope.country_id);
 }
 
 Sql ItemsWithWorks(const Sql& columns, const PartScope& scope, std::span<const int> item_ids) {

@@ -40,18 +40,19 @@ struct Separate {
 };
 
 template <typename Export>
-Separate SeparateRows(Export call, const Ids& ids, int mode, const char* country = "DE") {
+Separate SeparateRows(Export call, const Ids& ids, int mode, const char* country = "DE",
+                      int body = 0) {
   char amounts[1024], parts[1024];
   int amounts_length = sizeof amounts, parts_length = sizeof parts;
-  const int status = call(1, 0, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode,
+  const int status = call(1, body, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode,
                           amounts, &amounts_length, parts, &parts_length);
   EXPECT_EQ(status, VEXA_OK);
   return status == VEXA_OK ? Separate{RowsOf(amounts), RowsOf(parts)} : Separate{};
 }
 
 template <typename Export>
-Lines JoinedRows(Export call, const Ids& ids, int mode, const char* country = "DE") {
-  return Rows(call, 1, 0, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode);
+Lines JoinedRows(Export call, const Ids& ids, int mode, const char* country = "DE", int body = 0) {
+  return Rows(call, 1, body, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode);
 }
 
 TEST_F(PartInfoTest, SeparateRowsComeInTheOrderOfTheTopicTree) {
@@ -132,6 +133,33 @@ TEST_F(PartInfoTest, ASetOfOneCountryAloneStandsForItsMembers) {
   )");
   EXPECT_THAT(JoinedRows(GetInPartInfoByItemMpIds1, {10, 30}, 1),
               ElementsAre("21|30|Pump|any|0|1|1|10|Oil|any|OIL|10.00|0||1|"));
+}
+
+TEST_F(PartInfoTest, BodyZeroTakesTheSetsOfEveryBody) {
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part] PartID | Type_ID | ItemMpID | BodyQualColID | IsSet
+      21 | 1 | 30 | 3 | 1
+      [TB_Part_PartSet] PartID | SetPartID | Quantity
+      21 | 1 | 1
+  )");
+  const Lines in_the_set = {"21|30|Pump|any|0|1|1|10|Oil|any|OIL|10.00|0||1|",
+                            "7|30|Pump|any|0|0|7|0|||PUMP-C|80.00|0||1|"};
+  const struct {
+    int body;
+    Lines separate, joined;
+  } cases[] = {
+      {0, {"10|any|OIL|10.00", "30|any|PUMP-C|80.00"}, in_the_set},
+      {3, {"10|any|OIL|10.00", "30|any|PUMP-C|80.00"}, in_the_set},
+      {4,
+       {"30|any|PUMP-C|80.00", "10|any|OIL|10.00"},
+       {"1|10|Oil|any|0|0|1|0|||OIL|10.00|7|with filter|4,5|l",
+        "7|30|Pump|any|0|0|7|0|||PUMP-C|80.00|0||1|"}},
+  };
+  for (const auto& [body, separate, joined] : cases) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(SeparateRows(GetInPartInfoByItemMpIds, {10, 30}, 1, "DE", body).parts, separate);
+    EXPECT_EQ(JoinedRows(GetInPartInfoByItemMpIds1, {10, 30}, 1, "DE", body), joined);
+  }
 }
 
 TEST_F(PartInfoTest, AnExcludedWorkBringsThePartsOfOneVariant) {
