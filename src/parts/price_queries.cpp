@@ -36,23 +36,52 @@ Sql JoinAmountsAndParts(const PartScope& scope, std::span<const int> item_ids, c
       JoinQualifier("part_qualifier"_sql, scope, "parts.QualColID"_sql));
 }
 
-// Only the sets that funPartGetPrices shows count: a national part, set or not, hides the
-// international ones of its item and body. A set may hold a part of its own item.
-Sql IsInNoOtherSet(const PartScope& scope, std::span<const int> item_ids) {
-  return Fragment(R"(
-      lt.ItemMpID NOT IN (
-        SELECT member.ItemMpID
+// The items that the sets of the listed items hold, each set to its members' items, as
+// `set_holds`, and the items that can be reached from an item through such holdings, as
+// `set_reach`. Only the sets that funPartGetPrices shows count: a national part, set or not, hides
+// the international ones of its item and body, and body 0 stands for every body. A set may hold a
+// part of its own item. A walk passes each item once, so that it ends in a ring.
+Sql SetHoldings(const PartScope& scope, std::span<const int> item_ids) {
+  return Fragment(
+      R"(
+      WITH set_holds (KitItemMpID, MemberItemMpID) AS (
+        SELECT DISTINCT kit.ItemMpID, member.ItemMpID
         FROM {ppdb}TB_Part_Part AS kit
           INNER JOIN {ppdb}TB_Part_PartSet AS link ON link.PartID = kit.PartID
           INNER JOIN {ppdb}TB_Part_Part AS member ON member.PartID = link.SetPartID
-        WHERE kit.Type_ID = {type} AND kit.ItemMpID IN ({items}) AND kit.IsSet = 1
-          AND kit.BodyQualColID IN (0, {body}) AND member.ItemMpID <> kit.ItemMpID
+        WHERE kit.Type_ID = {type} AND kit.ItemMpID IN ({items}) AND kit.IsSet = 1 {body}
+          AND member.ItemMpID IN ({items}) AND member.ItemMpID <> kit.ItemMpID
           AND (kit.CountryID = {country} OR kit.CountryID = 0 AND NOT EXISTS (
             SELECT 1 FROM {ppdb}TB_Part_Part AS own
             WHERE own.Type_ID = kit.Type_ID AND own.ItemMpID = kit.ItemMpID
-              AND own.BodyQualColID = kit.BodyQualColID AND own.CountryID = {country}))))",
-                  GetDatabasePrefix(Source::kPpdb), scope.type_id, IdList(item_ids), scope.body_id,
-                  scope.country_id);
+              AND own.BodyQualColID = kit.BodyQualColID AND own.CountryID = {country}))),
+      set_reach (FromItemMpID, ToItemMpID, Passed) AS (
+        SELECT KitItemMpID, MemberItemMpID, CAST('|' + CAST(KitItemMpID AS varchar(11)) + '|'
+          + CAST(MemberItemMpID AS varchar(11)) + '|' AS varchar(max))
+        FROM set_holds
+        UNION ALL
+        SELECT set_reach.FromItemMpID, set_holds.MemberItemMpID,
+          CAST(set_reach.Passed + CAST(set_holds.MemberItemMpID AS varchar(11)) + '|'
+            AS varchar(max))
+        FROM set_reach
+          INNER JOIN set_holds ON set_holds.KitItemMpID = set_reach.ToItemMpID
+        WHERE CHARINDEX('|' + CAST(set_holds.MemberItemMpID AS varchar(11)) + '|',
+                        set_reach.Passed) = 0))",
+      GetDatabasePrefix(Source::kPpdb), scope.type_id, IdList(item_ids),
+      scope.body_id == 0 ? Sql() : Fragment("AND kit.BodyQualColID IN (0, {})", scope.body_id),
+      scope.country_id);
+}
+
+// A listed item that is a member of another listed item's set is charged with that set, unless
+// the two hold each other's items, directly or in a longer ring. Needs SetHoldings.
+Sql IsInNoOtherSet() {
+  return R"(
+      lt.ItemMpID NOT IN (
+        SELECT held.MemberItemMpID
+        FROM set_holds AS held
+        WHERE NOT EXISTS (
+          SELECT 1 FROM set_reach AS back
+          WHERE back.FromItemMpID = held.MemberItemMpID AND back.ToItemMpID = held.KitItemMpID)))"_sql;
 }
 
 Sql ItemsWithWorks(const Sql& columns, const PartScope& scope, std::span<const int> item_ids) {
@@ -65,6 +94,7 @@ Sql ItemsWithWorks(const Sql& columns, const PartScope& scope, std::span<const i
 
 // What sets one price statement apart from another.
 struct PriceClauses {
+  Sql common_tables;
   Sql items;
   Sql joins;
   Sql more_columns;
@@ -73,7 +103,7 @@ struct PriceClauses {
 
 // An item that stands in several groups is sorted, and taken for maintenance, by the lowest ones.
 Sql PriceStatement(std::span<const int> item_ids, const PriceClauses& clauses) {
-  return MakeQuery("GetPartPriceInfo", R"(
+  return MakeQuery("GetPartPriceInfo", R"({common_tables}
       SELECT DISTINCT ad.QualColID AS ADQualColID, lt.ItemMpID AS SetItemMpID,
         ISNULL(part_item.TextStr, item.TextStr) AS ItemMpText, ad.QualText AS ADQualText, ad.Value,
         parts.PricePartNr AS PartNr, parts.QualColID AS PartQualColID, parts.Quantity,
@@ -99,8 +129,8 @@ Sql PriceStatement(std::span<const int> item_ids, const PriceClauses& clauses) {
         {more_conditions}
       ORDER BY mg.SortNr, place.SubSortNr, place.ItemSortNr, lt.ItemMpID, parts.ItemMpID,
         parts.QualColID, ad.QualColID)",
-                   clauses.more_columns, clauses.items, clauses.joins, IdList(item_ids),
-                   clauses.more_conditions);
+                   clauses.common_tables, clauses.more_columns, clauses.items, clauses.joins,
+                   IdList(item_ids), clauses.more_conditions);
 }
 
 void AddCostOfOwnership(const PartScope& scope, PriceClauses& clauses) {
@@ -129,6 +159,7 @@ Sql FromServiceParts(std::span<const int> item_ids, const Sql& joins = {}) {
                   joins, IdList(item_ids));
 }
 
+// Follows SetHoldings.
 Sql SelectPartInfo(const PartScope& scope, std::span<const int> item_ids) {
   return Fragment(
       R"(
@@ -144,7 +175,7 @@ Sql SelectPartInfo(const PartScope& scope, std::span<const int> item_ids) {
       WHERE lt.TypeID = {type} AND lt.ItemMpID IN ({items}) AND {in_no_other_set})",
       JoinAmountsAndParts(scope, item_ids, "SELECT * FROM"_sql + PricesOf(scope, item_ids)),
       JoinQualifier("set_qualifier"_sql, scope, "parts.SetQualColID"_sql), scope.type_id,
-      IdList(item_ids), IsInNoOtherSet(scope, item_ids));
+      IdList(item_ids), IsInNoOtherSet());
 }
 
 // A single part names no part item of its own, and a member needs a text in the language.
@@ -182,9 +213,10 @@ Sql GetPartPriceInfo(const PartScope& scope, std::span<const int> item_ids,
     parts += Fragment("WHERE SetQualColID = {}", options.set_qualifier_id);
 
   PriceClauses clauses = {
+      .common_tables = SetHoldings(scope, item_ids),
       .items = ItemsWithWorks("ItemMpID, BodyQualColID"_sql, scope, item_ids),
       .joins = JoinAmountsAndParts(scope, item_ids, parts, options.fill_qualifier_id),
-      .more_conditions = "AND"_sql + IsInNoOtherSet(scope, item_ids)};
+      .more_conditions = "AND"_sql + IsInNoOtherSet()};
   if (options.cost_of_ownership) AddCostOfOwnership(scope, clauses);
   if (options.kelmaro_filter) {
     clauses.more_conditions += R"(
@@ -215,15 +247,16 @@ Sql GetPartPriceInfoEx(const PartScope& scope, std::span<const int> item_ids) {
 }
 
 Sql GetPartInfo(const PartScope& scope, std::span<const int> item_ids) {
-  return MakeQuery("GetPartInfo", "{} {}", SelectPartInfo(scope, item_ids), OrderOfPartInfo());
+  return MakeQuery("GetPartInfo", "{} {} {}", SetHoldings(scope, item_ids),
+                   SelectPartInfo(scope, item_ids), OrderOfPartInfo());
 }
 
 Sql GetPartInfoForCtrl(const PartScope& scope, std::span<const int> item_ids) {
-  return MakeQuery("GetPartInfoForCtrl", R"(
+  return MakeQuery("GetPartInfoForCtrl", R"({set_holdings}
       {parts} AND lt.ItemMpID NOT IN (SELECT ItemMpID FROM TB_LT_ServicePositionPart)
       UNION {service_parts} {order})",
-                   SelectPartInfo(scope, item_ids), SelectServicePartInfo(scope, item_ids),
-                   OrderOfPartInfo());
+                   SetHoldings(scope, item_ids), SelectPartInfo(scope, item_ids),
+                   SelectServicePartInfo(scope, item_ids), OrderOfPartInfo());
 }
 
 }  // namespace vexa

@@ -3,7 +3,8 @@
 // data and reach into the parts-price database. Texts come enciphered, part numbers plain.
 //
 // Unless service parts are asked for, an item that is a member of another listed item's set is left
-// out, so that it is not charged twice.
+// out, so that it is not charged twice; but listed items whose sets hold each other's items, in a
+// ring of two or more, all stay.
 #pragma once
 
 #include <span>

@@ -1,4 +1,5 @@
 #include "parts/part_world.h"
+#include "platform/text.h"
 
 namespace vexa {
 namespace {
@@ -40,18 +41,19 @@ struct Separate {
 };
 
 template <typename Export>
-Separate SeparateRows(Export call, const Ids& ids, int mode, const char* country = "DE") {
+Separate SeparateRows(Export call, const Ids& ids, int mode, const char* country = "DE",
+                      int body = 0) {
   char amounts[1024], parts[1024];
   int amounts_length = sizeof amounts, parts_length = sizeof parts;
-  const int status = call(1, 0, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode,
+  const int status = call(1, body, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode,
                           amounts, &amounts_length, parts, &parts_length);
   EXPECT_EQ(status, VEXA_OK);
   return status == VEXA_OK ? Separate{RowsOf(amounts), RowsOf(parts)} : Separate{};
 }
 
 template <typename Export>
-Lines JoinedRows(Export call, const Ids& ids, int mode, const char* country = "DE") {
-  return Rows(call, 1, 0, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode);
+Lines JoinedRows(Export call, const Ids& ids, int mode, const char* country = "DE", int body = 0) {
+  return Rows(call, 1, body, 0, ids.data(), static_cast<int>(ids.size()), "en", country, mode);
 }
 
 TEST_F(PartInfoTest, SeparateRowsComeInTheOrderOfTheTopicTree) {
@@ -132,6 +134,76 @@ TEST_F(PartInfoTest, ASetOfOneCountryAloneStandsForItsMembers) {
   )");
   EXPECT_THAT(JoinedRows(GetInPartInfoByItemMpIds1, {10, 30}, 1),
               ElementsAre("21|30|Pump|any|0|1|1|10|Oil|any|OIL|10.00|0||1|"));
+}
+
+TEST_F(PartInfoTest, BodyZeroTakesTheSetsOfEveryBody) {
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part] PartID | Type_ID | ItemMpID | BodyQualColID | IsSet
+      21 | 1 | 30 | 3 | 1
+      [TB_Part_PartSet] PartID | SetPartID | Quantity
+      21 | 1 | 1
+  )");
+  const Lines in_the_set = {"21|30|Pump|any|0|1|1|10|Oil|any|OIL|10.00|0||1|",
+                            "7|30|Pump|any|0|0|7|0|||PUMP-C|80.00|0||1|"};
+  const struct {
+    int body;
+    Lines separate, joined;
+  } cases[] = {
+      {0, {"10|any|OIL|10.00", "30|any|PUMP-C|80.00"}, in_the_set},
+      {3, {"10|any|OIL|10.00", "30|any|PUMP-C|80.00"}, in_the_set},
+      {4,
+       {"30|any|PUMP-C|80.00", "10|any|OIL|10.00"},
+       {"1|10|Oil|any|0|0|1|0|||OIL|10.00|7|with filter|4,5|l",
+        "7|30|Pump|any|0|0|7|0|||PUMP-C|80.00|0||1|"}},
+  };
+  for (const auto& [body, separate, joined] : cases) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(SeparateRows(GetInPartInfoByItemMpIds, {10, 30}, 1, "DE", body).parts, separate);
+    EXPECT_EQ(JoinedRows(GetInPartInfoByItemMpIds1, {10, 30}, 1, "DE", body), joined);
+  }
+}
+
+TEST_F(PartInfoTest, SetsThatHoldEachOthersItemsInARingAllStay) {
+  // Belt, roller and pump hold each other in a ring; oil and filter hold each other, and the seal
+  // holds the filter as well.
+  Given(Source::kPpdb, R"(
+      [TB_Part_Part] PartID | Type_ID | ItemMpID | IsSet
+      22 | 1 | 21 | 1
+      23 | 1 | 30 | 1
+      24 | 1 | 10 | 1
+      25 | 1 | 11 | 1
+      26 | 1 | 12 | 1
+      [TB_Part_PartSet] PartID | SetPartID | Quantity
+      22 | 7 | 1
+      23 | 5 | 1
+      24 | 2 | 1
+      25 | 1 | 1
+      26 | 2 | 1
+  )");
+  const struct {
+    Ids listed;
+    Ids shown;
+    Lines parts;
+  } cases[] = {
+      {{20, 21, 30},
+       {20, 21, 30},
+       {"20|any|BELT|40.00", "21|any|ROLLER|20.00", "30|any|PUMP-C|80.00"}},
+      // Without the pump there is no ring: the roller is a member of the belt's set.
+      {{20, 21}, {20}, {"20|any|BELT|40.00", "21|any|ROLLER|20.00"}},
+      {{10, 11}, {10, 11}, {"10|any|OIL|10.00", "11|any|FIL'1|12.50"}},
+      // The seal is in no ring with the filter.
+      {{10, 11, 12}, {10, 12}, {"10|any|OIL|10.00", "11|any|FIL'1|12.50"}},
+  };
+  for (const auto& [listed, shown, parts] : cases) {
+    SCOPED_TRACE(testing::PrintToString(listed));
+    Ids items;
+    for (const std::string& row : JoinedRows(GetInPartInfoByItemMpIds1, listed, 1)) {
+      const int item = ToInt(Split(row, "|").at(1));
+      if (items.empty() || items.back() != item) items.push_back(item);
+    }
+    EXPECT_EQ(items, shown);
+    EXPECT_EQ(SeparateRows(GetInPartInfoByItemMpIds, listed, 1).parts, parts);
+  }
 }
 
 TEST_F(PartInfoTest, AnExcludedWorkBringsThePartsOfOneVariant) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "coo/calculation/calculation_queries.h"
@@ -214,7 +215,8 @@ void CTbCOOServicePart::CalcIntervalParts(const CooPreparation& prepared,
 
   std::map<int, FillAmounts> amounts;
   std::set<int> matched_items;
-  std::set<std::pair<int, int>> listed;
+  // A part that two sets share is charged with each of them.
+  std::set<std::tuple<int, int, int>> listed;
   int row_index = 0;
   for (const Row& row : ReadPriceRows(prepared.vehicle, items, kelmaro_filter)) {
     COOServicePartItem part = ReadPricedPart(row);
@@ -225,7 +227,8 @@ void CTbCOOServicePart::CalcIntervalParts(const CooPreparation& prepared,
       part.work_qual_match = item->qualifier_id == part.set_qualifier_id;
       if (part.work_qual_match) matched_items.insert(part.item_id);
     }
-    if (!IsUnpricedSetMember(row) && listed.emplace(part.item_id, part.set_qualifier_id).second)
+    if (!IsUnpricedSetMember(row) &&
+        listed.emplace(part.set_item_id, part.item_id, part.set_qualifier_id).second)
       rows_.push_back(std::move(part));
   }
 
@@ -254,15 +257,16 @@ void CTbCOOServicePart::LoadFuelPrices(int package_id, const CooBaseData& base) 
   }
 }
 
+// A saved price holds for the part in each set that has it, at its first row there.
 void CTbCOOServicePart::LoadPartPrices(int calc_id) {
   for (const Row& row : g_VexaData.OpenSet(GetCOO_Part_PriceQuery(calc_id), Source::kCoo)) {
-    const Parts parts = ValuesOf(by_item_, row.Int(0));
-    const auto found = std::ranges::find(parts, row.Int(1), &COOServicePartItem::part_id);
-    if (found == parts.end()) continue;
-    COOServicePartItem& part = **found;
-    if (const float price = row.Float(2); price != 0 && price != part.price)
-      part.ChangePrice(price);
-    part.selected |= row.Bool(3);
+    std::set<int> set_items;
+    for (COOServicePartItem* part : ValuesOf(by_item_, row.Int(0))) {
+      if (part->part_id != row.Int(1) || !set_items.insert(part->set_item_id).second) continue;
+      if (const float price = row.Float(2); price != 0 && price != part->price)
+        part->ChangePrice(price);
+      part->selected |= row.Bool(3);
+    }
   }
 }
 
