@@ -15,6 +15,11 @@ bool MatchesLike(std::string_view text, std::string_view pattern);
 std::optional<int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
 
+// ISNUMERIC: whether the text converts to any of the server's numbers. Money takes a currency sign
+// and commas anywhere among its digits, and needs no digit at all, so "-", "." and "$" count; float
+// takes an exponent after E or D.
+bool IsNumericText(std::string_view text);
+
 // Takes ISO 8601 without an offset, and "day.month.year[ h:m[:s]]". Gives "2009-03-07 14:05:09",
 // which sorts as the dates do.
 std::optional<std::string> ParseDateTime(std::string_view text);
