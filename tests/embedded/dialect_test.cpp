@@ -54,6 +54,8 @@ TEST_F(DialectTest, ExpressionsFollowTheServersTypes) {
       {"SELECT ISNUMERIC(Code), ISNUMERIC(Price) FROM Item ORDER BY Id", "1,1;0,1;0,0"},
       {"SELECT LEN('äb  '), SUBSTRING('abc', 0, 2), RTRIM(' a '), LOWER('ÄЖZ')", "2,a, a,äжz"},
       {"SELECT CHARINDEX('B', 'abc'), REPLACE('a.b', '.', ''), COALESCE(NULL, 2)", "2,ab,2"},
+      {"SELECT REPLACE('hHuU', 'h', 'UH'), REPLACE('aaa', 'AA', 'b'), REPLACE('ab', '', 'x')",
+       "UHUHuU,ba,ab"},
       {"SELECT Id, Price FROM Item WHERE Sold = 'FALSE'", "2,0.13"},
       {"SELECT Sold FROM Item WHERE Id BETWEEN 3 AND 4", "1"},
       {"SELECT CASE Name WHEN 'BOLT' THEN 1 ELSE 0 END, CASE WHEN(Id > 1) THEN 'y' END FROM Item "

@@ -29,7 +29,7 @@ constexpr PlainFunction kPlainFunctions[] = {
     {"len", 1, "length(rtrim({}))", Type::kInteger},
     {"lower", 1, "tsql_lower({})", Type::kText},
     {"ltrim", 1, "ltrim({})", Type::kText},
-    {"replace", 3, "replace({}, {}, {})", Type::kText},
+    {"replace", 3, "tsql_replace({}, {}, {})", Type::kText},
     {"rtrim", 1, "rtrim({})", Type::kText},
     {"substring", 3, "substr({}, {}, {})", Type::kText},
     // Only a CATCH block asks for these, and none ever runs.

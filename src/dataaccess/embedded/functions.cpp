@@ -33,6 +33,24 @@ void NoConversion(sqlite3_context* call, std::string_view what) {
   sqlite3_result_error(call, what.data(), static_cast<int>(what.size()));
 }
 
+// The server's collation ignores case, and REPLACE follows it, here for ASCII letters as "=" does.
+void Replace(sqlite3_context* call, sqlite3_value** arguments) {
+  const std::string_view text = TextOf(arguments[0]);
+  const std::string_view pattern = TextOf(arguments[1]);
+  const std::string_view replacement = TextOf(arguments[2]);
+  std::string replaced;
+  size_t kept = 0;
+  for (size_t at = 0; !pattern.empty() && at + pattern.size() <= text.size();) {
+    if (EqualsIgnoreCase(text.substr(at, pattern.size()), pattern)) {
+      replaced.append(text.substr(kept, at - kept)).append(replacement);
+      at = kept = at + pattern.size();
+    } else {
+      ++at;
+    }
+  }
+  ReturnText(call, replaced.append(text.substr(kept)));
+}
+
 // A text that does not convert fails under CAST and gives null under TRY_CAST.
 template <bool kFails>
 void ToInteger(sqlite3_context* call, sqlite3_value** arguments) {
@@ -133,6 +151,7 @@ struct Function {
 constexpr Function kFunctions[] = {
     {"tsql_like", 2, Guarded<Like>},
     {"tsql_lower", 1, Guarded<Lower>},
+    {"tsql_replace", 3, Guarded<Replace>},
     {"tsql_int", 1, Guarded<ToInteger<true>>},
     {"tsql_try_int", 1, Guarded<ToInteger<false>>},
     {"tsql_float", 1, Guarded<ToReal<true>>},
