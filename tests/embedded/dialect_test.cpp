@@ -79,6 +79,7 @@ TEST_F(DialectTest, ConversionsGiveTheServersResults) {
        "91.89,2010-02-01 00:00:00"},
       {"SELECT CAST('' AS integer), CAST(' ' AS float), TRY_CAST('' AS int), CAST('' AS bit)",
        "0,0,0,0"},
+      {"SELECT CAST('-' AS int), TRY_CAST(' + ' AS int), TRY_CAST('-' AS float)", "0,0,~"},
       {"SELECT TRY_CAST('3000000000' AS int), TRY_CAST('3000000000' AS bigint), "
        "TRY_CAST(256 AS tinyint), CAST(-32768 AS smallint)",
        "~,3000000000,~,-32768"},

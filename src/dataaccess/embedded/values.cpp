@@ -210,7 +210,11 @@ bool MatchesLike(std::string_view text, std::string_view pattern) {
   return Matches(ToLower(text), ToLower(pattern));
 }
 
-std::optional<int64_t> ParseInteger(std::string_view text) { return ParseNumber<int64_t>(text); }
+std::optional<int64_t> ParseInteger(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed == "+" || trimmed == "-") return 0;
+  return ParseNumber<int64_t>(text);
+}
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::optional<double> number = ParseNumber<double>(text);
