@@ -8,7 +8,7 @@
 namespace vexa {
 namespace {
 
-// The join names the parameters itself: others hold texts that the server cannot cast.
+// The join names the parameters itself: others hold numbers of other meanings, dates and lists.
 Sql MaintenanceItems(const Sql& works) {
   return Fragment(R"(
       SELECT DISTINCT lt.ItemMpID, lt.KorID
