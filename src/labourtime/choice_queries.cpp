@@ -8,7 +8,7 @@
 namespace vexa {
 namespace {
 
-// The join names the parameters itself: others hold texts that the server cannot cast.
+// The join names the parameters itself: others hold numbers of other meanings, dates and lists.
 Sql MaintenanceItems(const Sql& works) {
   return Fragment(R"(
       SELECT DISTINCT lt.ItemMpID, lt.KorID
@@ -16,7 +16,7 @@ Sql MaintenanceItems(const Sql& works) {
         INNER JOIN TB_Topic_SubGRItem AS i ON i.ItemMpID = lt.ItemMpID
         INNER JOIN TB_Application_Parameter AS p
           ON p.Parameter IN ('AdditionalSubGroup', 'ServiceSubGroup')
-          AND i.SGRID = CAST(p.ParameterValue AS integer)
+          AND i.SGRID = TRY_CAST(p.ParameterValue AS integer)
       WHERE p.Parameter = 'ServiceSubGroup' OR lt.AddMdWork = 1
       ORDER BY lt.ItemMpID, lt.KorID)",
                   works);
@@ -124,7 +124,7 @@ Sql GetWorkIdSortQuery(std::span<const int> work_ids) {
         LEFT OUTER JOIN TB_Topic_MainGR AS m ON m.MGID = ms.MGID
         LEFT OUTER JOIN TB_Application_Parameter AS p
           ON p.Parameter IN ('AdditionalSubGroup', 'ServiceSubGroup', 'WearPartGroup')
-          AND i.SGRID = CAST(p.ParameterValue AS integer)
+          AND i.SGRID = TRY_CAST(p.ParameterValue AS integer)
       WHERE (w.WorkID < 0 AND p.Parameter <> 'WearPartGroup')
         OR (w.WorkID > 0 AND p.Parameter IS NULL)
       GROUP BY w.WorkID, p.Parameter

@@ -156,7 +156,7 @@ Sql FillItemCntMapQuery(int type_id, int country_id) {
   return MakeQuery("FillItemCntMapQuery", R"(
       SELECT i.ItemMpID, COUNT(i.ItemMpID) AS Cnt
       FROM TB_Topic_SubGRItem AS i
-        INNER JOIN TB_Application_Parameter AS p ON i.SGRID = CAST(p.ParameterValue AS integer)
+        INNER JOIN TB_Application_Parameter AS p ON i.SGRID = TRY_CAST(p.ParameterValue AS integer)
         INNER JOIN TB_LT_LT AS lt ON lt.ItemMpID = i.ItemMpID
       WHERE p.Parameter = 'ServiceSubGroup' AND lt.TypeID = {} AND lt.CountryID IN (0, {})
       GROUP BY i.ItemMpID)",

@@ -89,7 +89,7 @@ Sql ListedServicePositions() {
 Sql NotNamedBy(const Sql& parameters, const Sql& column) {
   return Fragment(R"(NOT EXISTS (
           SELECT 1 FROM TB_Application_Parameter AS p
-          WHERE p.Parameter IN ({}) AND CAST(p.ParameterValue AS integer) = {}))",
+          WHERE p.Parameter IN ({}) AND TRY_CAST(p.ParameterValue AS integer) = {}))",
                   parameters, column);
 }
 

@@ -8,7 +8,7 @@ namespace {
 Sql MakeInfoManuals(int type_id) {
   return Fragment(R"(TB_Application_Parameter AS p
         INNER JOIN TB_TM_TypeManuals AS tm ON p.Parameter = 'HerstInfoItemMpID'
-          AND CAST(p.ParameterValue AS integer) = tm.ItemMpID AND tm.Type_ID = {})",
+          AND TRY_CAST(p.ParameterValue AS integer) = tm.ItemMpID AND tm.Type_ID = {})",
                   type_id);
 }
 

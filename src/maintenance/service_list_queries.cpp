@@ -52,7 +52,7 @@ Sql JoinSearch(const WorkFilter& filter, const PartRule& rule) {
 Sql ServiceWorks(const WorkFilter& filter, std::string_view parameter, const PartRule& rule) {
   return Fragment(R"(TB_Application_Parameter AS p
         INNER JOIN TB_Topic_SubGRItem AS si
-          ON p.Parameter = {parameter} AND si.SGRID = CAST(p.ParameterValue AS integer)
+          ON p.Parameter = {parameter} AND si.SGRID = TRY_CAST(p.ParameterValue AS integer)
         INNER JOIN TB_LT_LT AS lt ON lt.ItemMpID = si.ItemMpID AND {vehicle}
           AND NOT EXISTS (
             SELECT 1 FROM TB_LT_LTExcludeCountry AS ex

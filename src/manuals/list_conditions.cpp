@@ -5,7 +5,7 @@ namespace {
 
 Sql IsListedUnder(std::string_view parameter, const Sql& group_id) {
   return Fragment(R"(EXISTS (SELECT 1 FROM TB_Application_Parameter AS p
-          WHERE p.Parameter = {} AND CAST(p.ParameterValue AS integer) = {}))",
+          WHERE p.Parameter = {} AND TRY_CAST(p.ParameterValue AS integer) = {}))",
                   parameter, group_id);
 }
 

@@ -125,7 +125,7 @@ Sql PriceStatement(std::span<const int> item_ids, const PriceClauses& clauses) {
         INNER JOIN TB_Topic_MainGR AS mg ON place.MGID = mg.MGID
       WHERE NOT EXISTS (
           SELECT 1 FROM TB_Application_Parameter
-          WHERE Parameter = 'MaintenanceGroup' AND CAST(ParameterValue AS integer) = mg.MGID)
+          WHERE Parameter = 'MaintenanceGroup' AND TRY_CAST(ParameterValue AS integer) = mg.MGID)
         {more_conditions}
       ORDER BY mg.SortNr, place.SubSortNr, place.ItemSortNr, lt.ItemMpID, parts.ItemMpID,
         parts.QualColID, ad.QualColID)",

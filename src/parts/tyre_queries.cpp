@@ -121,21 +121,24 @@ Sql GetTdTyreDataQuery6Count(int tyre_type_id, std::string_view language) {
   return CountRows(GetTdTyreDataQuery6(tyre_type_id, language));
 }
 
-// Speed indices rank as the alphabet does, except that H lies between U and V.
+// Only tyres whose sizes are numbers count. Speed indices rank as the alphabet does, except that H
+// lies between U and V.
 Sql GetTdTyreDataSmallestTyreQuery(int tyre_type_id, int application, std::string_view language) {
   return MakeQuery("GetTdTyreDataSmallestTyreQuery", R"(
       SELECT DISTINCT TOP 1 {columns},
-        CAST(REPLACE(fd.TyreWidth, ',', '.') AS float) AS WidthRank,
-        CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) AS AspectRank,
-        CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) AS RimRank,
-        CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) AS LoadRank,
+        TRY_CAST(REPLACE(fd.TyreWidth, ',', '.') AS float) AS WidthRank,
+        TRY_CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) AS AspectRank,
+        TRY_CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) AS RimRank,
+        TRY_CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) AS LoadRank,
         REPLACE(REPLACE(fd.SpeedIndex, 'U', 'UA'), 'H', 'UH') AS SpeedRank
       FROM TB_Tyre_TType AS given
         INNER JOIN TB_Tyre_TType AS tt ON given.TypeID = tt.TypeID
         INNER JOIN TB_Tyre_TTypeEquipment AS e ON tt.TTypeID = e.TTypeID {tyres}
       WHERE given.TTypeID = {tyre_type} AND f.Application = {application}
-        AND ISNUMERIC(fd.TyreWidth) = 1 AND ISNUMERIC(fd.AspectRatio) = 1
-        AND ISNUMERIC(fd.RimDiameter) = 1 AND ISNUMERIC(fd.LoadIndex) = 1
+        AND TRY_CAST(REPLACE(fd.TyreWidth, ',', '.') AS float) IS NOT NULL
+        AND TRY_CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) IS NOT NULL
+        AND TRY_CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) IS NOT NULL
+        AND TRY_CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) IS NOT NULL
       ORDER BY WidthRank, AspectRank, RimRank, LoadRank, SpeedRank)",
                    EquipmentColumns(DetailColumns), JoinTyresWithDetails(language), tyre_type_id,
                    application);
@@ -200,7 +203,7 @@ Sql GetKbPricesForTyreQuesry(const CatalogueSearch& search) {
         INNER JOIN TB_Tyre_Make AS m ON k.TyreMakeID = m.TyreMakeID AND k.CountryID = {country}
           AND k.TyreWidth = {width} AND k.AspectRatio = {aspect_ratio}
           AND k.TyreConstruction = {construction} AND k.RimDiameter = {rim_diameter}
-          AND CAST(REPLACE(REPLACE(k.LoadIndex, ' ', ''), '/', '.') AS float) >= {load_index}
+          AND TRY_CAST(REPLACE(REPLACE(k.LoadIndex, ' ', ''), '/', '.') AS float) >= {load_index}
           AND k.SpeedIndex IN ({speed_indices}) AND k.ApplicationID = {application})",
                    search.country_id, size.width, size.aspect_ratio, size.construction,
                    size.rim_diameter, SqlDecimal(search.least_load_index, 0), speed_list,

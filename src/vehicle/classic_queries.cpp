@@ -13,7 +13,9 @@ constexpr int kCcmWindow = 100;
 constexpr int kKgWindow = 1000;
 
 // The value that was joined under that name, as a number.
-Sql Number(const Sql& name) { return Fragment("ISNULL(CAST({}Text.TextStr AS integer), 0)", name); }
+Sql Number(const Sql& name) {
+  return Fragment("ISNULL(TRY_CAST({}Text.TextStr AS integer), 0)", name);
+}
 
 Sql BuildFrom() { return Number("From"_sql); }
 Sql BuildTo() { return Number("To"_sql); }

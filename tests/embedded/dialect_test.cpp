@@ -49,12 +49,13 @@ TEST_F(DialectTest, ExpressionsFollowTheServersTypes) {
       {"SELECT 7 / 2, 7 / 2.0, 7 % 4, 5-3, 5 - -3, -Id * -1, 1e2 FROM Item WHERE Id = 2",
        "3,3.5,3,2,8,2,100"},
       {"SELECT ISNULL(Name, 0) + 'x', ISNULL(Price, 1) / 2 FROM Item WHERE Id = 3", "0x,0.5"},
-      {"SELECT CAST(Code AS integer) FROM Item ORDER BY Id", "12;~;~"},
-      {"SELECT CAST(2.9 AS int), CAST('1.5' AS float), CAST(123 AS NVARCHAR(2))", "2,1.5,12"},
-      {"SELECT CAST(123 AS NVARCHAR(1)), 1 / NULLIF(0, 0)", "1,~"},
+      {"SELECT CAST(2.9 AS int), CAST('1.5' AS float), CAST(12 AS NVARCHAR(2))", "2,1.5,12"},
+      {"SELECT 1 / NULLIF(0, 0)", "~"},
       {"SELECT ISNUMERIC(Code), ISNUMERIC(Price) FROM Item ORDER BY Id", "1,1;0,1;0,0"},
       {"SELECT LEN('äb  '), SUBSTRING('abc', 0, 2), RTRIM(' a '), LOWER('ÄЖZ')", "2,a, a,äжz"},
       {"SELECT CHARINDEX('B', 'abc'), REPLACE('a.b', '.', ''), COALESCE(NULL, 2)", "2,ab,2"},
+      {"SELECT REPLACE('hHuU', 'h', 'UH'), REPLACE('aaa', 'AA', 'b'), REPLACE('ab', '', 'x')",
+       "UHUHuU,ba,ab"},
       {"SELECT Id, Price FROM Item WHERE Sold = 'FALSE'", "2,0.13"},
       {"SELECT Sold FROM Item WHERE Id BETWEEN 3 AND 4", "1"},
       {"SELECT CASE Name WHEN 'BOLT' THEN 1 ELSE 0 END, CASE WHEN(Id > 1) THEN 'y' END FROM Item "
@@ -65,6 +66,47 @@ TEST_F(DialectTest, ExpressionsFollowTheServersTypes) {
        "WHERE Since > CONVERT(DATETIME, '01.' + CAST(12 AS NVARCHAR(2)) + '.2009', 104)",
        "01.02.2010"},
   });
+}
+
+// A statement must not rely on its other conditions to keep a text that is no number from a
+// conversion: the server may convert first. TRY_CAST gives null instead.
+TEST_F(DialectTest, ConversionsGiveTheServersResults) {
+  Check({
+      {"SELECT TRY_CAST(Code AS integer), TRY_CAST(Code AS float), TRY_CAST(Code AS bit), "
+       "TRY_CAST(Code AS datetime) FROM Item ORDER BY Id",
+       "12,12,1,~;~,~,~,~;~,~,~,~"},
+      {"SELECT TRY_CAST(REPLACE(' 91/89', '/', '.') AS float), TRY_CAST('1.2.2010' AS datetime)",
+       "91.89,2010-02-01 00:00:00"},
+      {"SELECT CAST('' AS integer), CAST(' ' AS float), TRY_CAST('' AS int), CAST('' AS bit)",
+       "0,0,0,0"},
+      {"SELECT CAST('-' AS int), TRY_CAST(' + ' AS int), TRY_CAST('-' AS float)", "0,0,~"},
+      {"SELECT TRY_CAST('3000000000' AS int), TRY_CAST('3000000000' AS bigint), "
+       "TRY_CAST(256 AS tinyint), CAST(-32768 AS smallint)",
+       "~,3000000000,~,-32768"},
+      {"SELECT CAST(12 AS varchar(2)), CAST(123 AS varchar(2)), CAST(-1 AS nvarchar(2)), "
+       "CAST(Id AS varchar(30)) FROM Item WHERE Id = 1",
+       "12,*,-1,1"},
+  });
+  ExpectCode(VEXA_DB_STATEMENT_FAILED,
+             {"SELECT CAST(Code AS integer) FROM Item", "SELECT CAST('1,5' AS float)",
+              "SELECT CAST('y' AS bit)", "SELECT CAST('x' AS datetime)",
+              "SELECT Id FROM Item WHERE Code = 12", "SELECT CAST('3000000000' AS int)",
+              "SELECT CAST(-1 AS tinyint)", "SELECT CAST(123 AS nvarchar(2))",
+              "SELECT CAST(Price AS varchar(3)) FROM Item WHERE Id = 2"});
+}
+
+// What converts to any number of the server's: money is the loosest.
+TEST_F(DialectTest, IsNumericAdmitsWhatTheServerAdmits) {
+  const struct {
+    const char* text;
+    int numeric;
+  } cases[] = {{"12", 1}, {" -1.5 ", 1}, {"1,000.5", 1}, {"1e5", 1},     {"1D2", 1}, {"-", 1},
+               {"+", 1},  {".", 1},      {"$", 1},       {"-€3", 1},     {",", 1},   {"", 0},
+               {" ", 0},  {"1.2.3", 0},  {"12a", 0},     {"3.4.2009", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Show(db_->Query(Format("SELECT ISNUMERIC('{}')", c.text))), std::to_string(c.numeric))
+        << c.text;
+  }
 }
 
 TEST_F(DialectTest, TextsIgnoreCaseWhereverTheyAreCompared) {

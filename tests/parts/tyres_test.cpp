@@ -103,6 +103,31 @@ TEST_F(TyresTest, TheSmallestTyreIsFoundByNumberAndWithUBeforeH) {
               ElementsAre(EndsWith("|Winter||41634|0")));
 }
 
+// The server's ISNUMERIC admits a lone sign, point or currency sign, which no rank can be made of.
+TEST_F(TyresTest, TheSmallestTyreHasSizesThatAreNumbers) {
+  Given(R"(
+      [TB_Tyre_TTypeEquipment] TTypeID | TyreColID | FRTextID
+      11 | 6 | NULL
+      [TB_Tyre_FTyreCol] TyreColID | TyreID
+      6 | 7
+      6 | 8
+      6 | 9
+      6 | 10
+      [TB_Tyre_Tyre] TyreID | Application | TyreSize | LoadIndex | SpeedIndex | Width | PresDepth
+      7  | 41635 | 1 | 91 | U | 1 | 1
+      8  | 41635 | 2 | 91 | U | 2 | 2
+      9  | 41635 | 3 | 91 | U | 3 | 3
+      10 | 41635 | 4 | 91 | U | 4 | 4
+      [TB_Tyre_TyreDetail TyreConstruction=R] TyreID | TyreWidth | AspectRatio | RimDiameter | LoadIndex | SpeedIndex
+      7  | -   | 55 | 16 | 91 | U
+      8  | 205 | .  | 16 | 91 | U
+      9  | 205 | 55 | $  | 91 | U
+      10 | 205 | 55 | 16 | +  | U
+  )");
+  EXPECT_THAT(Rows(GetTdTyreDataSmallestTyre, 10, kSummer, "en"),
+              ElementsAre(StartsWith("7.00|16|35.00|205|55|R|91|U|")));
+}
+
 TEST_F(TyresTest, OnlyCompleteRadialSizesAreOffered) {
   EXPECT_THAT(Rows(GetTdTyreData2, "en"),
               UnorderedElementsAre("Summer|205|55|R|16|91|H|41635", "Summer|225|45|R|17|94|W|41635",

@@ -41,10 +41,10 @@ Sql SelectServices(const CooVehicle& vehicle) {
       FROM {services} {topics}
         INNER JOIN TB_Application_Parameter AS kind
           ON kind.Parameter IN ('ServiceSubGroup', 'AdditionalSubGroup')
-          AND CAST(kind.ParameterValue AS integer) = item.SGRID
+          AND TRY_CAST(kind.ParameterValue AS integer) = item.SGRID
         LEFT OUTER JOIN TB_Application_Parameter AS visit
           ON visit.Parameter = 'ServiceSubGroup'
-          AND CAST(visit.ParameterValue AS integer) = item.SGRID
+          AND TRY_CAST(visit.ParameterValue AS integer) = item.SGRID
       WHERE {holds})",
       ScheduledServices("s"_sql, vehicle.type_id, vehicle.schedule_id),
       JoinMaintenanceTopics("s"_sql, {kServiceSubGroup, kAdditionalSubGroup}),

@@ -29,7 +29,7 @@ constexpr PlainFunction kPlainFunctions[] = {
     {"len", 1, "length(rtrim({}))", Type::kInteger},
     {"lower", 1, "tsql_lower({})", Type::kText},
     {"ltrim", 1, "ltrim({})", Type::kText},
-    {"replace", 3, "replace({}, {}, {})", Type::kText},
+    {"replace", 3, "tsql_replace({}, {}, {})", Type::kText},
     {"rtrim", 1, "rtrim({})", Type::kText},
     {"substring", 3, "substr({}, {}, {})", Type::kText},
     // Only a CATCH block asks for these, and none ever runs.
@@ -60,8 +60,8 @@ Expression QueryTranslator::Call() {
 
   Expression call;
   bool takes_window = false;
-  if (name == "cast") {
-    call = CastCall();
+  if (name == "cast" || name == "try_cast") {
+    call = CastCall(name == "cast" ? Conversion::kFails : Conversion::kGivesNull);
   } else if (name == "convert") {
     call = ConvertCall();
   } else if (name == "isnull" || name == "coalesce" || name == "nullif") {
@@ -82,10 +82,10 @@ Expression QueryTranslator::Call() {
   return call;
 }
 
-Expression QueryTranslator::CastCall() {
+Expression QueryTranslator::CastCall(Conversion conversion) {
   Expression value = Value();
   tokens_.Expect("AS");
-  value = Cast(std::move(value), ParseType(tokens_));
+  value = Cast(std::move(value), ParseType(tokens_), conversion);
   return {Format("({})", value.sql), value.type};
 }
 

@@ -75,7 +75,7 @@ class QueryTranslator {
 
   // calls.cpp
   Expression Call();
-  Expression CastCall();
+  Expression CastCall(Conversion conversion);
   Expression ConvertCall();
   Expression NullHandlingCall(std::string_view name);
   Expression AggregateCall(std::string_view name, bool windowed);

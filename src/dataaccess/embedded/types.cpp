@@ -16,18 +16,18 @@ struct NamedType {
 
 // With the length or scale that holds when none is written.
 constexpr NamedType kServerTypes[] = {
-    {"int", {Type::kInteger}},
-    {"integer", {Type::kInteger}},
+    {"int", {.type = Type::kInteger, .least = INT32_MIN, .most = INT32_MAX}},
+    {"integer", {.type = Type::kInteger, .least = INT32_MIN, .most = INT32_MAX}},
     {"bigint", {Type::kInteger}},
-    {"smallint", {Type::kInteger}},
-    {"tinyint", {Type::kInteger}},
+    {"smallint", {.type = Type::kInteger, .least = INT16_MIN, .most = INT16_MAX}},
+    {"tinyint", {.type = Type::kInteger, .least = 0, .most = UINT8_MAX}},
     {"bit", {Type::kBit}},
     {"float", {Type::kReal}},
     {"real", {Type::kReal}},
     {"decimal", {.type = Type::kReal, .scale = 0}},
     {"money", {.type = Type::kReal, .scale = 4}},
     {"varchar", {.type = Type::kText, .length = 30}},
-    {"nvarchar", {.type = Type::kText, .length = 30}},
+    {"nvarchar", {.type = Type::kText, .length = 30, .national = true}},
     {"varbinary", {Type::kBinary}},
     {"datetime", {Type::kDateTime}},
 };
@@ -48,12 +48,13 @@ std::string SqliteCast(const Expression& value, Type type) {
   return Format("CAST({} AS {})", value.sql, StoredName(type));
 }
 
-std::string ConversionSql(const Expression& value, Type type) {
+std::string ConversionSql(const Expression& value, Type type, Conversion conversion) {
   if (value.type == Type::kText) {
-    if (type == Type::kBit) return Format("tsql_bit({})", value.sql);
-    if (type == Type::kInteger) return Format("tsql_int({})", value.sql);
-    if (type == Type::kReal) return Format("tsql_float({})", value.sql);
-    if (type == Type::kDateTime) return Format("tsql_datetime({})", value.sql);
+    const std::string_view tolerant = conversion == Conversion::kGivesNull ? "try_" : "";
+    if (type == Type::kBit) return Format("tsql_{}bit({})", tolerant, value.sql);
+    if (type == Type::kInteger) return Format("tsql_{}int({})", tolerant, value.sql);
+    if (type == Type::kReal) return Format("tsql_{}float({})", tolerant, value.sql);
+    if (type == Type::kDateTime) return Format("tsql_{}datetime({})", tolerant, value.sql);
   } else if (type != Type::kText && !(IsNumber(value.type) && IsNumber(type))) {
     Fail(Format("{} cannot be converted to {}", StoredName(value.type), StoredName(type)));
   }
@@ -109,20 +110,32 @@ const Column* FindColumn(const Columns& columns, std::string_view name) {
   return nullptr;
 }
 
-Expression Convert(Expression value, Type type) {
+Expression Convert(Expression value, Type type, Conversion conversion) {
   const bool fits = value.type == type || value.type == Type::kNull ||
                     (value.type == Type::kBit && type == Type::kInteger);
-  if (!fits) return {ConversionSql(value, type), type};
+  if (!fits) return {ConversionSql(value, type, conversion), type};
   value.type = type;
   return value;
 }
 
-Expression Cast(Expression value, const DeclaredType& declared) {
-  value = Convert(std::move(value), declared.type);
+// A text is cut to its length, but a number keeps its digits: a whole number that is too long
+// shows as "*" in a varchar, and any other fails. A whole number outside the range of its type
+// fails too, or gives null.
+Expression Cast(Expression value, const DeclaredType& declared, Conversion conversion) {
+  const bool number = IsNumber(value.type);
+  const bool shows_star = !declared.national && value.type != Type::kReal;
+  value = Convert(std::move(value), declared.type, conversion);
+  if (declared.least != INT64_MIN || declared.most != INT64_MAX) {
+    return {Format("tsql_in_range({}, {}, {}, {})", value.sql, declared.least, declared.most,
+                   int{conversion == Conversion::kFails}),
+            value.type};
+  }
   if (declared.scale) return {Format("round({}, {})", value.sql, *declared.scale), value.type};
-  if (declared.length)
-    return {Format("substr({}, 1, {})", value.sql, *declared.length), value.type};
-  return value;
+  if (!declared.length) return value;
+  if (number && declared.type == Type::kText)
+    return {Format("tsql_number_text({}, {}, {})", value.sql, *declared.length, int{shows_star}),
+            value.type};
+  return {Format("substr({}, 1, {})", value.sql, *declared.length), value.type};
 }
 
 Expression CastForStoring(Expression value, const Column& column) {

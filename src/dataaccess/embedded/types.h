@@ -2,6 +2,7 @@
 // writes the conversions that the server would make.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,11 @@ struct DeclaredType {
   std::optional<int> length;
   // The decimals to which a number is rounded.
   std::optional<int> scale;
+  // nvarchar, which refuses a number too long for it where varchar shows "*".
+  bool national = false;
+  // The range of a whole number.
+  int64_t least = INT64_MIN;
+  int64_t most = INT64_MAX;
 };
 
 struct Column {
@@ -48,9 +54,13 @@ DeclaredType FromStoredTypeName(std::string_view name);
 
 const Column* FindColumn(const Columns& columns, std::string_view name);
 
-Expression Convert(Expression value, Type type);
+// What a text that does not convert gives: an error as under CAST, or null as under TRY_CAST.
+enum class Conversion { kFails, kGivesNull };
+
+Expression Convert(Expression value, Type type, Conversion conversion = Conversion::kFails);
 // Also rounds, and cuts a text to its length.
-Expression Cast(Expression value, const DeclaredType& declared);
+Expression Cast(Expression value, const DeclaredType& declared,
+                Conversion conversion = Conversion::kFails);
 // The same for a column, which refuses a text that is too long.
 Expression CastForStoring(Expression value, const Column& column);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "dataaccess/embedded/shape.h"
 #include "dataaccess/record_set.h"
@@ -90,6 +91,60 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
+constexpr std::string_view kCurrencySigns[] = {"$", "£", "€", "¥", "¢"};
+
+bool TakeAny(std::string_view& text, std::span<const std::string_view> marks) {
+  for (const std::string_view mark : marks) {
+    if (!text.starts_with(mark)) continue;
+    text.remove_prefix(mark.size());
+    return true;
+  }
+  return false;
+}
+
+bool TakeSign(std::string_view& text) {
+  constexpr std::string_view kSigns[] = {"+", "-"};
+  return TakeAny(text, kSigns);
+}
+
+// Gives the number of digits taken.
+size_t TakeDigits(std::string_view& text, bool with_commas = false) {
+  size_t digits = 0;
+  while (!text.empty() && (IsDigit(text[0]) || (with_commas && text[0] == ','))) {
+    digits += IsDigit(text[0]) ? 1 : 0;
+    text.remove_prefix(1);
+  }
+  return digits;
+}
+
+bool IsMoney(std::string_view text) {
+  const bool currency = TakeAny(text, kCurrencySigns);
+  TakeSign(text);
+  if (!currency) TakeAny(text, kCurrencySigns);
+  TakeDigits(text, true);
+  if (text.starts_with('.')) {
+    text.remove_prefix(1);
+    TakeDigits(text);
+  }
+  return text.empty();
+}
+
+bool IsFloat(std::string_view text) {
+  TakeSign(text);
+  size_t digits = TakeDigits(text);
+  if (text.starts_with('.')) {
+    text.remove_prefix(1);
+    digits += TakeDigits(text);
+  }
+  if (digits == 0) return false;
+  constexpr std::string_view kExponents[] = {"e", "E", "d", "D"};
+  if (TakeAny(text, kExponents)) {
+    TakeSign(text);
+    if (TakeDigits(text) == 0) return false;
+  }
+  return text.empty();
+}
+
 // Each function takes its part off the front of the text, or gives false.
 class DateReader {
  public:
@@ -155,11 +210,20 @@ bool MatchesLike(std::string_view text, std::string_view pattern) {
   return Matches(ToLower(text), ToLower(pattern));
 }
 
-std::optional<int64_t> ParseInteger(std::string_view text) { return ParseNumber<int64_t>(text); }
+std::optional<int64_t> ParseInteger(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed == "+" || trimmed == "-") return 0;
+  return ParseNumber<int64_t>(text);
+}
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::optional<double> number = ParseNumber<double>(text);
   return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+bool IsNumericText(std::string_view text) {
+  text = Trim(text);
+  return !text.empty() && (IsMoney(text) || IsFloat(text));
 }
 
 std::optional<std::string> ParseDateTime(std::string_view text) {
