@@ -22,6 +22,46 @@ class CalculationStagesTest : public SmallCarTest {
     }
     Given(rows);
   }
+
+  // The front kit falls due 3 times and the rear kit, which the price list has first, twice. Each
+  // takes two bolts; only the rear kit, which fits body 11 alone, holds a filter. The works have no
+  // qualifier; the rear kit is variant 20 of its item, the front kit the one given.
+  void GivenTwoKits(int front_kit_qualifier_id) {
+    Given(R"(
+        [TB_Topic_SubGRItem] SGRID | ItemMpID | SortNr
+        11  | 160 | 8
+        11  | 161 | 7
+        179 | 160 | 5
+        179 | 161 | 4
+        [TB_Topic_ItemMp_TXT LangCode=en] ItemMpID | TextStr
+        160 | Front kit
+        161 | Rear kit
+        162 | Bolt
+        [TB_LT_LT TypeID=1 KorID=7] WorkID | ItemMpID | WorkTime
+        8 | 160 | 0.5
+        9 | 161 | 0.5
+        [TB_COO_WearTear TypeID=1 KorID=7] ItemMpID | KmInterval
+        160 | 20000
+        161 | 30000
+    )");
+    Given(Source::kPpdb, Format(R"(
+        [TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | BodyQualColID | QualColID | IsSet | PartNr
+        20 | 160 | 0  | {} | 1 | K-F
+        21 | 161 | 11 | 20 | 1 | K-R
+        22 | 162 | 0  | 0  | 0 | B-1
+        [TB_Part_PartSet] PartID | SetPartID | Quantity
+        20 | 22 | 2
+        21 | 22 | 2
+        21 | 2  | 1
+        [TB_Part_Price MakeID=3 CountryID=1] PartNr | PartPrice
+        B-1 | 2
+    )",
+                                front_kit_qualifier_id));
+    Given(Source::kCoo, R"(
+        [TB_COO_Calc_PartPrices] CalcID | ItemMpID | PartPriceID | PartPrice | Selected
+        1 | 162 | 22 | 3 | 0
+    )");
+  }
 };
 
 // 60,000 km in 36 months, unless a case says otherwise.
@@ -255,42 +295,8 @@ TEST_F(CalculationStagesTest, WhichFillAmountHolds) {
 }
 
 TEST_F(CalculationStagesTest, APartThatTwoSetsShareIsChargedWithEach) {
-  // The front kit falls due 3 times and the rear kit, which the price list has first, twice. Each
-  // takes two bolts; only the rear kit, which fits body 11 alone, holds a filter. Neither kit has
-  // its work's qualifier.
-  Given(R"(
-      [TB_Topic_SubGRItem] SGRID | ItemMpID | SortNr
-      11  | 160 | 8
-      11  | 161 | 7
-      179 | 160 | 5
-      179 | 161 | 4
-      [TB_Topic_ItemMp_TXT LangCode=en] ItemMpID | TextStr
-      160 | Front kit
-      161 | Rear kit
-      162 | Bolt
-      [TB_LT_LT TypeID=1 KorID=7] WorkID | ItemMpID | WorkTime
-      8 | 160 | 0.5
-      9 | 161 | 0.5
-      [TB_COO_WearTear TypeID=1 KorID=7] ItemMpID | KmInterval
-      160 | 20000
-      161 | 30000
-  )");
-  Given(Source::kPpdb, R"(
-      [TB_Part_Part Type_ID=1 MakeID=3] PartID | ItemMpID | BodyQualColID | QualColID | IsSet | PartNr
-      20 | 160 | 0  | 20 | 1 | K-F
-      21 | 161 | 11 | 20 | 1 | K-R
-      22 | 162 | 0  | 0  | 0 | B-1
-      [TB_Part_PartSet] PartID | SetPartID | Quantity
-      20 | 22 | 2
-      21 | 22 | 2
-      21 | 2  | 1
-      [TB_Part_Price MakeID=3 CountryID=1] PartNr | PartPrice
-      B-1 | 2
-  )");
-  Given(Source::kCoo, R"(
-      [TB_COO_Calc_PartPrices] CalcID | ItemMpID | PartPriceID | PartPrice | Selected
-      1 | 162 | 22 | 3 | 0
-  )");
+  // Neither kit has its work's qualifier.
+  GivenTwoKits(20);
   const Invoice invoice({});
   EXPECT_EQ(invoice.Count("Bolt") + " " + invoice.Total("Bolt"), "5.00 20.00");
   // The filter is charged with the kit alone, not for the services as well.
@@ -298,6 +304,15 @@ TEST_F(CalculationStagesTest, APartThatTwoSetsShareIsChargedWithEach) {
   EXPECT_EQ(invoice.Total("T123"), "0.00");
   // The saved price holds in both kits, and the front kit is charged first.
   EXPECT_EQ(Invoice({.skip_company = 0, .calc = 1}).Total("Bolt"), "30.00");
+}
+
+// The front kit is the variant of its work (0), the rear kit is not: the rear kit keeps its bolts
+// all the same, and they fall due 3 + 2 times, 2 at 2 each time.
+TEST_F(CalculationStagesTest, ASharedPartStaysInASetBesideAnotherSetThatMatchesItsWork) {
+  GivenTwoKits(0);
+  const Invoice invoice({});
+  EXPECT_EQ(invoice.Count("Bolt") + " " + invoice.Total("Bolt"), "5.00 20.00");
+  EXPECT_EQ(invoice.Count("Filter") + " " + invoice.Total("Filter"), "2.00 25.00");
 }
 
 TEST_F(CalculationStagesTest, TyresAreSplitBySeason) {

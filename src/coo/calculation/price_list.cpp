@@ -214,7 +214,8 @@ void CTbCOOServicePart::CalcIntervalParts(const CooPreparation& prepared,
   }
 
   std::map<int, FillAmounts> amounts;
-  std::set<int> matched_items;
+  // The parts of the variants that match their works, by set item and part item.
+  std::set<std::pair<int, int>> matched_parts;
   // A part that two sets share is charged with each of them.
   std::set<std::tuple<int, int, int>> listed;
   int row_index = 0;
@@ -225,16 +226,17 @@ void CTbCOOServicePart::CalcIntervalParts(const CooPreparation& prepared,
     if (const NeededItem* item = ValueOr(needed, part.set_item_id, nullptr)) {
       part.work_id = item->work_id;
       part.work_qual_match = item->qualifier_id == part.set_qualifier_id;
-      if (part.work_qual_match) matched_items.insert(part.item_id);
+      if (part.work_qual_match) matched_parts.emplace(part.set_item_id, part.item_id);
     }
     if (!IsUnpricedSetMember(row) &&
         listed.emplace(part.set_item_id, part.item_id, part.set_qualifier_id).second)
       rows_.push_back(std::move(part));
   }
 
-  // Beside a variant that matches the work, only the economy line is on offer.
+  // Beside a variant that matches the work, only the economy line is on offer. That holds within
+  // one set item: another set that shares the part keeps it.
   std::erase_if(rows_, [&](const COOServicePartItem& part) {
-    return !part.work_qual_match && matched_items.contains(part.item_id) &&
+    return !part.work_qual_match && matched_parts.contains({part.set_item_id, part.item_id}) &&
            part.body_id != kEconomyQualifier && !Contains(part.set_qual_text, economy_text);
   });
   for (COOServicePartItem& part : rows_) {
