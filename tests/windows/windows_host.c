@@ -123,6 +123,9 @@ static int ChargesTheChain(const char* lines) {
   return line == CHAIN_LINKS;
 }
 
+/* Set by a walk that came to its end; a thread that overflows its stack may end with code 0. */
+static volatile LONG chain_walked;
+
 static DWORD WINAPI WalkTheChain(void* unused) {
   (void)unused;
   SetAdvancedLTOutput(1);
@@ -135,6 +138,7 @@ static DWORD WINAPI WalkTheChain(void* unused) {
     free(lines);
   }
   SetAdvancedLTOutput(0);
+  InterlockedExchange(&chain_walked, 1);
   return 0;
 }
 
@@ -146,7 +150,7 @@ static void CheckDeepChain(void) {
   if (thread == NULL) return;
   DWORD ended;
   CHECK(WaitForSingleObject(thread, INFINITE) == WAIT_OBJECT_0 &&
-        GetExitCodeThread(thread, &ended) && ended == 0);
+        GetExitCodeThread(thread, &ended) && ended == 0 && chain_walked);
   CloseHandle(thread);
 }
 
