@@ -1,7 +1,8 @@
-/* Runs the code that only Windows executes: its code pages, its paths and its ODBC.
+/* Runs the code that only Windows executes: its code pages, its paths, its ODBC and its threads.
  *
  * windows_host <SQLite ODBC driver>, under the ANSI code page 1252, beside a FOLDER in which
- * vexa-mkdb has made the databases from data/. */
+ * vexa-mkdb has made the databases from data/ and the links of its chain, which scripts/windows
+ * adds. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
