@@ -10,28 +10,55 @@ constexpr int kCheckedKorId = 18;
 constexpr int kFirstCheckedItem = 7036;
 constexpr int kLastCheckedItem = 7038;
 
+// A step of a walk: the links of one work, and how far along them the walk has come. The walk keeps
+// its own stack of steps, so that deep data costs memory, not the caller's stack.
+template <typename Link>
+struct WalkStep {
+  int work_id;
+  int depth;
+  std::span<const Link> links;
+  size_t next = 0;
+};
+
 class Walker {
  public:
   Walker(const LtLists& lists, const Walk& walk, int start_work_id)
       : lists_(lists), walk_(walk), barred_{start_work_id} {}
 
-  void SelectRecursive(int work_id, int depth, std::vector<ExclSelectionItem>& rows) {
-    for (const ExclTmpItem& exclusion : lists_.exclusions.OfWork(work_id)) {
+  // Visits in the order of a depth-first walk that lists a work before those below it.
+  void Select(int work_id, int depth, std::vector<ExclSelectionItem>& rows) {
+    std::vector<WalkStep<ExclTmpItem>> steps{{work_id, depth, lists_.exclusions.OfWork(work_id)}};
+    while (!steps.empty()) {
+      WalkStep<ExclTmpItem>& step = steps.back();
+      if (step.next == step.links.size()) {
+        steps.pop_back();
+        continue;
+      }
+      const ExclTmpItem& exclusion = step.links[step.next++];
       const LtTmpItem* work = exclusion.is_excl_qualifier ? nullptr : Choose(exclusion.item_kor());
       if (!work || !barred_.insert(work->work_id).second) continue;
-      if (!LeftOut(*work)) rows.push_back({work_id, work, exclusion.essential_part, depth});
-      SelectRecursive(work->work_id, depth + 1, rows);
+      if (!LeftOut(*work))
+        rows.push_back({step.work_id, work, exclusion.essential_part, step.depth});
+      steps.push_back({work->work_id, step.depth + 1, lists_.exclusions.OfWork(work->work_id)});
     }
   }
 
-  void SelectRecursive(int work_id, int depth, std::vector<InclSelectionItem>& rows) {
-    for (const InclTmpItem& inclusion : lists_.inclusions.OfWork(work_id)) {
+  void Select(int work_id, int depth, std::vector<InclSelectionItem>& rows) {
+    std::vector<WalkStep<InclTmpItem>> steps{{work_id, depth, lists_.inclusions.OfWork(work_id)}};
+    while (!steps.empty()) {
+      WalkStep<InclTmpItem>& step = steps.back();
+      if (step.next == step.links.size()) {
+        // The start stays barred; a work below it only while the walk is below that work.
+        if (steps.size() > 1) barred_.erase(step.work_id);
+        steps.pop_back();
+        continue;
+      }
+      const InclTmpItem& inclusion = step.links[step.next++];
       const LtTmpItem* work = Choose(inclusion.item_kor());
       if (!work || LeftOut(*work) || !barred_.insert(work->work_id).second) continue;
-      rows.push_back({work_id, work, inclusion.visible, inclusion.essential_part,
-                      inclusion.md_spare_part, depth});
-      SelectRecursive(work->work_id, depth + 1, rows);
-      barred_.erase(work->work_id);
+      rows.push_back({step.work_id, work, inclusion.visible, inclusion.essential_part,
+                      inclusion.md_spare_part, step.depth});
+      steps.push_back({work->work_id, step.depth + 1, lists_.inclusions.OfWork(work->work_id)});
     }
   }
 
@@ -80,7 +107,7 @@ const LtTmpItem* ChooseWork(std::span<const LtTmpItem> works, int qualifier_id,
 CTbExclSelection CTbExclSelection::Select(const LtLists& lists, const Walk& walk, int work_id,
                                           int depth) {
   CTbExclSelection selection;
-  Walker(lists, walk, work_id).SelectRecursive(work_id, depth, selection.rows_);
+  Walker(lists, walk, work_id).Select(work_id, depth, selection.rows_);
   return selection;
 }
 
@@ -92,7 +119,7 @@ double CTbExclSelection::AddTimesTo(double own_time) const {
 CTbInclSelection CTbInclSelection::Select(const LtLists& lists, const Walk& walk, int work_id,
                                           int depth) {
   CTbInclSelection selection;
-  Walker(lists, walk, work_id).SelectRecursive(work_id, depth, selection.rows_);
+  Walker(lists, walk, work_id).Select(work_id, depth, selection.rows_);
   return selection;
 }
 

@@ -1,6 +1,7 @@
 #include "maintenance/bodies.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "core/lookups.h"
@@ -19,8 +20,7 @@ class CTbBody : public RowList<int> {
   void Collect(const LtTmpItem& work) {
     Add(work.body_id);
     const Step step{work.body_id, work.qualifier_id, work.work_id};
-    CollectInclBodies(step);
-    CollectExclBodies(step);
+    Run({{Task::kWalkInclusions, step}, {Task::kWalkExclusions, step}});
     CollectExclQualBodies(work.work_id);
   }
 
@@ -35,22 +35,57 @@ class CTbBody : public RowList<int> {
     auto operator<=>(const Step&) const = default;
   };
 
+  // What is left to do, latest first. The walk keeps these itself, so that deep data costs memory,
+  // not the caller's stack; it visits in the order of a depth-first walk that adds a work's body
+  // before it walks on from the work.
+  struct Task {
+    enum Kind { kWalkInclusions, kWalkExclusions, kFollow, kFollowWithExclusions, kAdd } kind;
+    Step step;  // For kAdd, only the body.
+    ItemKor item_kor{};
+  };
+
+  void Run(std::vector<Task> tasks) {
+    std::ranges::reverse(tasks);
+    while (!tasks.empty()) {
+      const Task task = tasks.back();
+      tasks.pop_back();
+      switch (task.kind) {
+        case Task::kWalkInclusions:
+          WalkInclusions(task.step, tasks);
+          break;
+        case Task::kWalkExclusions:
+          WalkExclusions(task.step, tasks);
+          break;
+        case Task::kFollow:
+        case Task::kFollowWithExclusions:
+          Follow(task.step, task.item_kor, task.kind == Task::kFollowWithExclusions, tasks);
+          break;
+        case Task::kAdd:
+          Add(task.step.body_id);
+          break;
+      }
+    }
+  }
+
+  // Each of these leaves its work on the stack in reverse, so that it is done in order.
+  void WalkInclusions(const Step& step, std::vector<Task>& tasks) {
+    if (!inclusions_walked_.insert(step).second) return;
+    const std::span inclusions = lists_.inclusions.OfWork(step.work_id);
+    for (const InclTmpItem& inclusion : std::views::reverse(inclusions))
+      tasks.push_back({Task::kFollow, step, inclusion.item_kor()});
+  }
+
+  void WalkExclusions(const Step& step, std::vector<Task>& tasks) {
+    if (!exclusions_walked_.insert(step).second) return;
+    const std::span exclusions = lists_.exclusions.OfWork(step.work_id);
+    for (const ExclTmpItem& exclusion : std::views::reverse(exclusions)) {
+      if (!exclusion.is_excl_qualifier)
+        tasks.push_back({Task::kFollowWithExclusions, step, exclusion.item_kor()});
+    }
+  }
+
   void Add(int body_id) {
     if (std::ranges::find(rows_, body_id) == rows_.end()) rows_.push_back(body_id);
-  }
-
-  void CollectInclBodies(const Step& step) {
-    if (!inclusions_walked_.insert(step).second) return;
-    for (const InclTmpItem& inclusion : lists_.inclusions.OfWork(step.work_id))
-      Follow(step, inclusion.item_kor(), /*with_exclusions=*/false);
-  }
-
-  void CollectExclBodies(const Step& step) {
-    if (!exclusions_walked_.insert(step).second) return;
-    for (const ExclTmpItem& exclusion : lists_.exclusions.OfWork(step.work_id)) {
-      if (!exclusion.is_excl_qualifier)
-        Follow(step, exclusion.item_kor(), /*with_exclusions=*/true);
-    }
   }
 
   void CollectExclQualBodies(int work_id) {
@@ -62,21 +97,21 @@ class CTbBody : public RowList<int> {
 
   // Goes on through the best work of each body. From a work for all bodies, the walk ends at the
   // first item that tells bodies apart.
-  void Follow(const Step& from, ItemKor item_kor, bool with_exclusions) {
+  void Follow(const Step& from, ItemKor item_kor, bool with_exclusions, std::vector<Task>& tasks) {
     const std::vector<LtTmpItem> candidates = Candidates(item_kor);
     if (from.body_id == 0 && std::ranges::any_of(candidates, &LtTmpItem::body_id)) {
       for (const LtTmpItem& work : candidates) Add(work.body_id);
       return;
     }
-    for (const LtTmpItem& candidate : candidates) {
+    for (const LtTmpItem& candidate : std::views::reverse(candidates)) {
       const LtTmpItem* chosen =
           ChooseWork(candidates, from.qualifier_id,
                      [&](const LtTmpItem& work) { return work.body_id == candidate.body_id; });
       const Step next{lists_.works.FindWork(chosen->work_id)->body_id, from.qualifier_id,
                       chosen->work_id};
-      Add(next.body_id);
-      CollectInclBodies(next);
-      if (with_exclusions) CollectExclBodies(next);
+      if (with_exclusions) tasks.push_back({Task::kWalkExclusions, next});
+      tasks.push_back({Task::kWalkInclusions, next});
+      tasks.push_back({Task::kAdd, next});
     }
   }
 

@@ -19,7 +19,7 @@ inline constexpr int kComponentContent = 105;
 enum class UnitKind { kPanels, kTable, kErrorCodeTable, kComponentList };
 
 struct ManualUnit {
-  // Far beyond any real manual. A unit that contains itself ends here, while the stack has room.
+  // Far beyond any real manual. A unit that contains itself ends here.
   static constexpr int kMaxDepth = 100;
 
   UnitKind kind;

@@ -1,6 +1,9 @@
 #include "manuals/manual_writer.h"
 
 #include <map>
+#include <memory>
+#include <utility>
+#include <variant>
 
 #include "core/cipher.h"
 #include "core/row_writer.h"
@@ -48,38 +51,93 @@ std::string LinkAttribute(const Row& row) {
   }
 }
 
+// A unit that a walk through a manual is in: its rows, and how far the walk has come. A walk keeps
+// the units it is in itself, innermost last, rather than on the stack.
+struct OpenUnit {
+  ManualUnit unit;
+  RecordSet rows;
+  size_t next = 0;
+};
+
 void CollectImages(const ManualUnit& unit, Source source, RowWriter& names) {
-  for (const Row& row : g_VexaData.OpenSet(WriteManualBlockQueryEx(unit), source)) {
+  const auto open = [&](const ManualUnit& opened) {
+    return OpenUnit{opened, g_VexaData.OpenSet(WriteManualBlockQueryEx(opened), source)};
+  };
+  std::vector<OpenUnit> units;
+  units.push_back(open(unit));
+  while (!units.empty()) {
+    OpenUnit& innermost = units.back();
+    if (innermost.next == innermost.rows.size()) {
+      units.pop_back();
+      continue;
+    }
+    const Row row = innermost.rows[innermost.next++];
     const int id = row.Int(0);
     const int kind = row.Int(1);
     if (kind == kTableContent) {
-      CollectImages(unit.Nested(UnitKind::kTable, id), source, names);
+      units.push_back(open(innermost.unit.Nested(UnitKind::kTable, id)));
     } else if (kind == kErrorCodeTableContent) {
-      CollectImages(unit.Nested(UnitKind::kErrorCodeTable, id), source, names);
+      units.push_back(open(innermost.unit.Nested(UnitKind::kErrorCodeTable, id)));
     } else {
       names.Add(DecryptText(row.View(2)));
     }
   }
 }
 
+// An element's own unit, and what follows it on the page once it is written.
+struct NestedUnit {
+  ManualUnit unit;
+  std::string_view after;
+};
+
+using Layout = std::variant<PanelLayout, TableLayout, ErrorCodeLayout, ListLayout>;
+
 }  // namespace
 
+// Writes one unit, an element at a time. An element that stands for a unit of its own is left to
+// the caller, who writes that unit in full before the next element of this one.
 class CTm::UnitWriter {
  public:
-  UnitWriter(CTm& tm, const ManualUnit& unit, std::string& html)
-      : tm_(tm), page_(tm.page_), unit_(unit), html_(html) {}
+  UnitWriter(CTm& tm, const NestedUnit& unit, std::string& html)
+      : tm_(tm),
+        page_(tm.page_),
+        unit_(unit.unit),
+        after_(unit.after),
+        html_(html),
+        layout_(LayoutOf(tm, unit.unit.kind)),
+        set_(g_VexaData.OpenSet(WriteManualBlockQuery(unit_, tm_.scope_), page_.source)) {}
 
-  void Write(auto layout) {
-    const RecordSet set =
-        g_VexaData.OpenSet(WriteManualBlockQuery(unit_, tm_.scope_), page_.source);
-    for (const Row& row : set) {
-      layout.Place(row, html_);
-      WriteElement(row);
+  // False once all elements are written and the unit is closed.
+  bool WriteNext() {
+    if (next_ == set_.size()) {
+      if (!set_.empty()) std::visit([&](auto& layout) { layout.Close(html_); }, layout_);
+      html_ += after_;
+      return false;
     }
-    if (!set.empty()) layout.Close(html_);
+    const Row row = set_[next_++];
+    std::visit([&](auto& layout) { layout.Place(row, html_); }, layout_);
+    WriteElement(row);
+    return true;
   }
 
+  // The unit that the last element written stands for, if it does.
+  std::optional<NestedUnit> TakeNested() { return std::exchange(nested_, std::nullopt); }
+
  private:
+  static Layout LayoutOf(CTm& tm, UnitKind kind) {
+    switch (kind) {
+      case UnitKind::kPanels:
+        return PanelLayout();
+      case UnitKind::kTable:
+        return TableLayout();
+      case UnitKind::kErrorCodeTable:
+        return ErrorCodeLayout(tm.ErrorCodeTitles());
+      case UnitKind::kComponentList:
+        break;
+    }
+    return ListLayout();
+  }
+
   void WriteElement(const Row& row) {
     const int id = row.Int(ElementColumn::kContentId);
     switch (row.Int(ElementColumn::kKind)) {
@@ -113,7 +171,9 @@ class CTm::UnitWriter {
     }
   }
 
-  void WriteNested(UnitKind kind, int id) { tm_.WriteManualBlock(unit_.Nested(kind, id), html_); }
+  void WriteNested(UnitKind kind, int id, std::string_view after = "") {
+    nested_ = {unit_.Nested(kind, id), after};
+  }
 
   void WriteText(const Row& row) {
     const auto [pre_text, text] = ElementText(row);
@@ -175,8 +235,8 @@ class CTm::UnitWriter {
           "<div align=\"center\"> \n<select id=\"complist0\" name=\"complist0\" "
           "onchange=\"zeigeTeil(this.value, svg0)\" size=\"1\"> \n";
     }
-    WriteNested(UnitKind::kComponentList, block_id);
-    html_ += page_.print ? "</table>\n</div>\n" : "</select> \n</div> \n";
+    WriteNested(UnitKind::kComponentList, block_id,
+                page_.print ? "</table>\n</div>\n" : "</select> \n</div> \n");
   }
 
   void WriteComponent(const ElementText& component) {
@@ -194,8 +254,13 @@ class CTm::UnitWriter {
 
   CTm& tm_;
   const ManualPage& page_;
-  const ManualUnit& unit_;
+  const ManualUnit unit_;
+  const std::string_view after_;
   std::string& html_;
+  Layout layout_;
+  const RecordSet set_;
+  size_t next_ = 0;
+  std::optional<NestedUnit> nested_;
 
   std::map<int, QualifierTextMap> adjustment_values_;
   int legend_entries_ = 0;
@@ -209,16 +274,16 @@ CTm::CTm(const ManualPage& page)
       work_times_(scope_) {}
 
 void CTm::WriteManualBlock(const ManualUnit& unit, std::string& html) {
-  UnitWriter writer(*this, unit, html);
-  switch (unit.kind) {
-    case UnitKind::kPanels:
-      return writer.Write(PanelLayout());
-    case UnitKind::kTable:
-      return writer.Write(TableLayout());
-    case UnitKind::kErrorCodeTable:
-      return writer.Write(ErrorCodeLayout(ErrorCodeTitles()));
-    case UnitKind::kComponentList:
-      return writer.Write(ListLayout());
+  // The units that the writer is in, innermost last.
+  std::vector<std::unique_ptr<UnitWriter>> units;
+  units.push_back(std::make_unique<UnitWriter>(*this, NestedUnit{unit, ""}, html));
+  while (!units.empty()) {
+    UnitWriter& innermost = *units.back();
+    if (!innermost.WriteNext()) {
+      units.pop_back();
+    } else if (const std::optional<NestedUnit> nested = innermost.TakeNested()) {
+      units.push_back(std::make_unique<UnitWriter>(*this, *nested, html));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace vexa {
 namespace {
@@ -9,10 +10,6 @@ namespace {
 constexpr int kNoTree = 0;
 
 bool Holds(std::span<const int> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
-
-void AddOnce(std::vector<int>& ids, int id) {
-  if (!Holds(ids, id)) ids.push_back(id);
-}
 
 // One of several equally long trees that could keep a work.
 struct Candidate {
@@ -201,13 +198,21 @@ bool SharedWorks::LiesBelowSubtracted(int tree, int work_id) const {
 void SharedWorks::RelateDescendants() {
   for (int level = GetMaxLevel(Trees::kAll); level >= 1; --level) {
     std::set<std::array<int, 3>> related;
+    // What the lists that this level adds to hold, so that a long list is searched in one step.
+    std::map<TreeWork, std::unordered_set<int>> held;
     for (const CompositeRow& row : rows_) {
       const int tree = row.top_work_id;
       if (row.level != level || !related.insert({tree, row.parent_work_id, row.work_id()}).second)
         continue;
       std::vector<int>& below_parent = descendants_[{tree, row.parent_work_id}];
-      AddOnce(below_parent, row.work_id());
-      for (const int deeper : Descendants(tree, row.work_id())) AddOnce(below_parent, deeper);
+      const auto [entry, first] = held.try_emplace({tree, row.parent_work_id});
+      std::unordered_set<int>& in_list = entry->second;
+      if (first) in_list.insert(below_parent.begin(), below_parent.end());
+      const auto add_once = [&](int id) {
+        if (in_list.insert(id).second) below_parent.push_back(id);
+      };
+      add_once(row.work_id());
+      for (const int deeper : Descendants(tree, row.work_id())) add_once(deeper);
     }
   }
 }
