@@ -69,6 +69,18 @@ static void CheckPaths(void) {
   CHECK(GetImage("bytes.png", text) == 0 && HoldsTheImage(WIDE_FOLDER L"\\b.png"));
 }
 
+/* A device is in every folder, whatever follows its name, and is no file already written. */
+static void CheckDeviceNames(void) {
+  CHECK(SetConnection("engine=sqlite;file=" FOLDER "\\dat.db") == 0);
+  CHECK(GetImage("bytes.png", FOLDER "\\NUL") == 2);
+  CHECK(GetImage1("bytes.png", FOLDER "\\con.png", "DAT") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\Lpt9 .svg.png") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "/aux/a.png") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\conout$") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\com10.png") == 0 &&
+        HoldsTheImage(WIDE_FOLDER L"\\com10.png"));
+}
+
 /* The connection stays open, as it does when any host exits. */
 static void CheckOdbc(const char* driver) {
   char message[256] = "";
@@ -92,6 +104,7 @@ int main(int argc, char** argv) {
   InitVexaLibs("", "", &connected);
   SetImageInDB(1);
   CheckPaths();
+  CheckDeviceNames();
   CheckOdbc(argv[1]);
   printf("Windows: %d passed, %d failed\n", checks - failures, failures);
   return failures != 0;
