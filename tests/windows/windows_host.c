@@ -81,6 +81,13 @@ static void CheckDeviceNames(void) {
         HoldsTheImage(WIDE_FOLDER L"\\com10.png"));
 }
 
+/* A host that loads the library itself finds each export by its plain name. */
+static void CheckLoadingByName(void) {
+  HMODULE library = GetModuleHandleA("VexaLibs.dll");
+  CHECK(library != NULL && GetProcAddress(library, "GetCountries") == (FARPROC)GetCountries);
+  CHECK(GetProcAddress(library, "_GetCountries") == NULL);
+}
+
 /* The connection stays open, as it does when any host exits. */
 static void CheckOdbc(const char* driver) {
   char message[256] = "";
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
   SetImageInDB(1);
   CheckPaths();
   CheckDeviceNames();
+  CheckLoadingByName();
   CheckOdbc(argv[1]);
   printf("Windows: %d passed, %d failed\n", checks - failures, failures);
   return failures != 0;
