@@ -79,6 +79,11 @@ static void CheckDeviceNames(void) {
   CHECK(GetImage("bytes.png", FOLDER "\\conout$") == 2);
   CHECK(GetImage("bytes.png", FOLDER "\\com10.png") == 0 &&
         HoldsTheImage(WIDE_FOLDER L"\\com10.png"));
+
+  /* A page of the sample data, which lies two folders up. */
+  CHECK(SetConnection("engine=sqlite;file=..\\..\\sample\\dat.db") == 0);
+  CHECK(GetAdHtml(1001, 2200, "en", FOLDER "\\Prn.htm", FOLDER "\\", 0) == 2);
+  CHECK(GetAdHtml(1001, 2200, "en", FOLDER "\\ad.htm", FOLDER "\\", 0) == 0);
 }
 
 /* A host that loads the library itself finds each export by its plain name. */
