@@ -6,6 +6,20 @@ target_link_options(VexaLibs PRIVATE LINKER:--gc-sections)
 
 if(WIN32)
   set_target_properties(VexaLibs PROPERTIES PREFIX "" VERSION ${PROJECT_VERSION})
+  # Beside the DLL: its exports for any linker, and an import library for Microsoft's.
+  set(def_file "${PROJECT_BINARY_DIR}/VexaLibs.def")
+  target_link_options(VexaLibs PRIVATE "LINKER:--output-def,${def_file}")
+  install(FILES "${def_file}" TYPE BIN)
+  find_program(VEXA_DLLTOOL NAMES llvm-dlltool llvm-dlltool-16 llvm-dlltool-14
+               DOC "Makes the import library for Microsoft's linker; none without it")
+  if(VEXA_DLLTOOL)
+    set(import_library "${PROJECT_BINARY_DIR}/VexaLibs.lib")
+    add_custom_command(TARGET VexaLibs POST_BUILD
+                       COMMAND "${VEXA_DLLTOOL}" -m i386 -D VexaLibs.dll -d "${def_file}"
+                               -l "${import_library}"
+                       BYPRODUCTS "${import_library}" VERBATIM)
+    install(FILES "${import_library}" TYPE BIN)
+  endif()
 else()
   set(version_script "${CMAKE_CURRENT_LIST_DIR}/exports.map")
   target_link_options(VexaLibs PRIVATE "LINKER:--version-script=${version_script}"

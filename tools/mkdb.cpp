@@ -47,14 +47,29 @@ void LoadFolder(const Loader& loader, Source source, const fs::path& file, const
   }
 }
 
-// No file takes its name before all four are complete.
+// Creates the folder and those of its parents that are missing, and gives those it created,
+// innermost first.
+std::vector<fs::path> MakeFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  for (fs::path step = fs::absolute(folder); !step.empty() && !fs::exists(step);
+       step = step.parent_path()) {
+    missing.push_back(step);
+    if (step == step.parent_path()) break;
+  }
+  fs::create_directories(folder);
+  return missing;
+}
+
+// No file takes its name before all four are complete, and a failure leaves the output folder as
+// it was, or absent.
+
 void MakeDatabases(const Options& options) {
   const Loader loader(options.schema_folder, options.data_key);
   const auto final_file = [&](Source source) {
     return options.output_folder / (DatabaseName(source) + ".db");
   };
   const auto draft_file = [&](Source source) { return final_file(source).concat(".new"); };
-  fs::create_directories(options.output_folder);
+  const std::vector<fs::path> created = MakeFolders(options.output_folder);
   try {
     for (const Source source : kDatabases) {
       loader.Create(source, draft_file(source));
@@ -67,6 +82,8 @@ void MakeDatabases(const Options& options) {
     }
   } catch (...) {
     for (const Source source : kDatabases) RemoveDatabase(draft_file(source));
+    std::error_code ignored;
+    for (const fs::path& folder : created) fs::remove(folder, ignored);
     throw;
   }
 }

@@ -25,10 +25,11 @@ VEXA_API int VEXA_CALL SetupCOODBConnection(const char* connection);
 
 /**
  * Closes the connection and opens a new one, which sets the default language to "en" and empties
- * the maintenance image path. A text "engine=sqlite;file=<path>;database=<name>" opens a file; any
- * other goes to ODBC. `wiring` may be empty, and so may `images` when they lie with the vehicle
- * data. A failure gives 10 and leaves the library not connected; `message`, if not null, then holds
- * the reason, cut to the `*message_length` bytes that it has room for.
+ * the maintenance image path. A text "engine=sqlite;file=<path>;database=<name>" opens a file, one
+ * that opens with "engine=" and another engine fails, and any other goes to ODBC. `wiring` may be
+ * empty, and so may `images` when they lie with the vehicle data. A failure gives 10 and leaves the
+ * library not connected; `message`, if not null, then holds the reason, cut to the
+ * `*message_length` bytes that it has room for.
  */
 VEXA_API int VEXA_CALL SetConnectionEx3(const char* vehicle_data, const char* wiring,
                                         const char* images, int timeout_seconds, char* message,

@@ -38,6 +38,8 @@ std::optional<std::string> Fetch(std::string_view name, std::string_view kind) {
 
 int SaveImage(std::string_view name, std::string_view path, std::string_view kind) {
   if (!ComesFromDatabase(kind)) return VEXA_OK;
+  // A device would count as the file already written.
+  if (NamesDevice(path)) return VEXA_FILE_ERROR;
   const std::lock_guard lock(g_ImageLock);
   if (FileExists(path)) return VEXA_OK;
   const std::optional<std::string> bytes = Fetch(name, kind);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "dataaccess/embedded/engine.h"
+#include "dataaccess/exception.h"
 #include "dataaccess/odbc/odbc_connection.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace vexa {
@@ -57,6 +59,13 @@ bool NamesPassword(std::string_view key) {
 }  // namespace
 
 std::unique_ptr<Connection> Connect(const ConnectionTarget& target) {
+  // A text that opens with an engine is meant for one of the library's, never for ODBC.
+  const std::vector<Entry> entries = Entries(target.text);
+  if (!entries.empty() && EqualsIgnoreCase(entries.front().key, "engine") &&
+      !EqualsIgnoreCase(entries.front().value, "sqlite")) {
+    throw CVexaException(VEXA_DB_UNAVAILABLE,
+                         Format("the library has no engine \"{}\"", entries.front().value));
+  }
   const bool is_embedded =
       EqualsIgnoreCase(ConnectionEntry(target.text, "engine").value_or(""), "sqlite");
   return is_embedded ? embedded::Connect(target) : odbc::Connect(target);

@@ -32,7 +32,8 @@ struct ConnectionTarget {
   std::vector<std::string> neighbours;
 };
 
-// Opens the embedded engine for a text with the entry engine=sqlite, and ODBC for any other.
+// Opens the embedded engine for a text with the entry engine=sqlite, and ODBC for any other. A
+// text that opens with an engine entry naming another engine is refused with VEXA_DB_UNAVAILABLE.
 std::unique_ptr<Connection> Connect(const ConnectionTarget& target);
 
 // The value of the first key=value entry with that key, whatever its case. Entries end at ";", and

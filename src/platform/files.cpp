@@ -29,6 +29,7 @@ enum class Entry { kNone, kFile, kFolder, kOther };
 
 constexpr char kNativeSeparator = '\\';
 constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+constexpr bool kHasDeviceNames = true;
 
 std::string RecodePath(CodePage from, CodePage to, std::string_view path) {
   return Recode(from, to, path);
@@ -59,6 +60,7 @@ bool MoveOver(const std::string& from, const std::string& to) {
 
 constexpr char kNativeSeparator = '/';
 constexpr int kOpenFlags = O_CLOEXEC;
+constexpr bool kHasDeviceNames = false;
 
 std::string RecodePath(CodePage, CodePage, std::string_view path) { return std::string(path); }
 
@@ -125,6 +127,8 @@ std::string DraftPath(std::string_view target) {
 // Windows drops the blanks at the end of a name.
 bool NamesParent(std::string_view step) { return TrimRight(step) == ".."; }
 
+bool LeavesFolder(std::string_view step) { return NamesParent(step) || NamesDevice(step); }
+
 }  // namespace
 
 std::string NativePath(std::string_view path) {
@@ -147,11 +151,25 @@ std::string_view FolderOf(std::string_view path) {
   return path.substr(0, path.find_last_of(kSeparators) + 1);
 }
 
+bool IsDeviceNameOnWindows(std::string_view step) {
+  static constexpr std::string_view kDevices[] = {
+      "con",  "nul",  "aux",  "prn",  "com1", "com2", "com3",   "com4",
+      "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2",   "lpt3",
+      "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9", "conin$", "conout$"};
+  // Windows drops what follows the first dot, and the blanks before it.
+  const std::string base = ToLower(TrimRight(step.substr(0, step.find('.'))));
+  return std::ranges::find(kDevices, base) != std::end(kDevices);
+}
+
+bool NamesDevice(std::string_view path) {
+  return kHasDeviceNames && std::ranges::any_of(Tokens(path, kSeparators), IsDeviceNameOnWindows);
+}
+
 bool StaysInsideFolder(std::string_view name) {
   constexpr std::string_view kDriveMarkOrTerminator(":\0", 2);
   return name.find_first_of(kSeparators) != 0 &&
          name.find_first_of(kDriveMarkOrTerminator) == std::string_view::npos &&
-         std::ranges::none_of(Tokens(name, kSeparators), NamesParent);
+         std::ranges::none_of(Tokens(name, kSeparators), LeavesFolder);
 }
 
 bool FileExists(std::string_view path) { return EntryAt(NativePath(path)) == Entry::kFile; }
@@ -163,6 +181,7 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
 
 bool WriteWholeFile(std::string_view path, std::string_view bytes) {
   const std::string target = NativePath(path);
+  if (NamesDevice(path)) return false;
   // The move would put a file in the place of a device.
   if (const Entry entry = EntryAt(target); entry != Entry::kNone && entry != Entry::kFile)
     return false;

@@ -18,8 +18,14 @@ std::string PathFromUtf8(std::string_view path);
 // The path up to and including its last separator; empty when it has none.
 std::string_view FolderOf(std::string_view path);
 
-// Whether the name, appended to a folder, stays inside that folder.
+// Whether the name, appended to a folder, stays inside that folder. On Windows a name that
+// reaches a device does not.
 bool StaysInsideFolder(std::string_view name);
+
+// Whether a step of a path, such as "con" or "Lpt1.txt", names a device. Windows has such a
+// device in every folder; elsewhere these are ordinary names, and no path names a device.
+bool NamesDevice(std::string_view path);
+bool IsDeviceNameOnWindows(std::string_view step);
 
 bool FileExists(std::string_view path);
 

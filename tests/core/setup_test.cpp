@@ -73,6 +73,16 @@ TEST_F(SetupTest, AFailedConnectEndsTheFormerOneAndSaysWhy) {
   EXPECT_EQ(Status(GetLanguages), VEXA_NOT_CONNECTED);
 }
 
+// A text that opens with an engine entry is meant for an engine of the library, never for ODBC.
+TEST_F(SetupTest, AnEngineTheLibraryLacksFailsTheConnectAndSaysSo) {
+  const std::string file = ";file=" + Path("db/dat.db") + ";database=dat";
+  for (const char* engine : {"engine=sqlit", " Engine = none", "ENGINE="}) {
+    EXPECT_EQ(ConnectWithMessage(engine + file), VEXA_NOT_CONNECTED) << engine;
+    EXPECT_THAT(message_, HasSubstr("no engine")) << engine;
+  }
+  EXPECT_EQ(ConnectWithMessage(" Engine = SQLite" + file), VEXA_OK);
+}
+
 TEST_F(SetupTest, TheDataKeyMustBeReadable) {
   const auto store_key = [&](const std::string& stored) {
     ChangeVehicleData(Fragment("UPDATE TB_Application_Text_Txt SET TextStr = {}", stored));

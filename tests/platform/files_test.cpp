@@ -97,5 +97,23 @@ TEST(Paths, ANameMayNotLeaveItsFolder) {
   EXPECT_FALSE(StaysInsideFolder("..\0.png"s));
 }
 
+TEST(Paths, DeviceNamesAreRefusedOnWindowsAlone) {
+  for (const char* step : {"CON", "nul", "Aux.png", "prn.tar.gz", "COM1", "com9 .txt", "LPT1",
+                           "lpt9.", "CONIN$", "conout$.htm"})
+    EXPECT_TRUE(IsDeviceNameOnWindows(step)) << step;
+  for (const char* step : {"cons", "com0", "com10", "lpt", "a.con", "xnul", "conin", ""})
+    EXPECT_FALSE(IsDeviceNameOnWindows(step)) << step;
+
+#ifdef _WIN32
+  const bool on_windows = true;
+#else
+  const bool on_windows = false;
+#endif
+  for (const char* path : {"nul", "out/Con.png", "Lpt1\\a.png"}) {
+    EXPECT_EQ(NamesDevice(path), on_windows) << path;
+    EXPECT_EQ(StaysInsideFolder(path), !on_windows) << path;
+  }
+}
+
 }  // namespace
 }  // namespace vexa

@@ -1,7 +1,13 @@
-#include "support/sample_calls.h"
-
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <regex>
+#include <string>
+#include <utility>
+
+#include "VexaLibs.h"
+#include "support/sample_call_list.h"
 
 namespace vexa {
 namespace {
@@ -14,8 +20,25 @@ constexpr KeyValuePair kPower = {"5", "85"};
 constexpr const KeyValuePair* kFilters[] = {&kPower};
 constexpr const char* kVinFilter = "VIN\tXALSP16D4KA012345";
 
-// Exports whose buffers follow rules of their own, as functions of their texts alone.
+// Not thread-local: MinGW's threads can fail to destroy such a string as they end.
+std::mutex g_adapted_output_lock;
+std::string g_adapted_output;
+
+// Exports whose buffers follow rules of their own, as functions of their texts alone. What they
+// wrote beside the status is kept for TakeAdaptedOutput.
 namespace adapted {
+
+template <typename Unit>
+void Keep(const Unit* units, size_t count) {
+  const std::lock_guard lock(g_adapted_output_lock);
+  g_adapted_output.assign(reinterpret_cast<const char*>(units), count * sizeof(Unit));
+}
+
+// Up to the terminating zero.
+template <typename Unit>
+void KeepText(const std::vector<Unit>& units) {
+  Keep(units.data(), std::ranges::find(units, Unit{}) - units.begin());
+}
 
 // Room for whatever the cipher or a code page makes of the text.
 template <typename Unit>
@@ -28,7 +51,9 @@ struct Room {
 
 template <auto kExport>
 int Cipher(const char* text, const char* key) {
-  kExport(text, Room<char>(text).units.data(), key);
+  Room<char> room(text);
+  kExport(text, room.units.data(), key);
+  KeepText(room.units);
   return VEXA_OK;
 }
 
@@ -39,7 +64,9 @@ void EncryptFourBytes(const char* text, char* out, const char* key) {
 template <auto kExport, typename Unit>
 int FromBytes(const char* text) {
   Room<Unit> room(text);
-  return kExport(text, room.units.data(), &room.size);
+  const int status = kExport(text, room.units.data(), &room.size);
+  KeepText(room.units);
+  return status;
 }
 
 template <auto kExport>
@@ -47,7 +74,9 @@ int FromUnits(const char* text) {
   Room<char> room(text);
   if (text == nullptr) return kExport(nullptr, room.units.data(), &room.size);
   const std::vector<uint16_t> units(text, text + std::strlen(text) + 1);
-  return kExport(units.data(), room.units.data(), &room.size);
+  const int status = kExport(units.data(), room.units.data(), &room.size);
+  KeepText(room.units);
+  return status;
 }
 
 constexpr auto EncryptEx = Cipher<EncryptFourBytes>;
@@ -62,19 +91,27 @@ constexpr auto UnicodeToAnsi = FromUnits<::UnicodeToAnsi>;
 
 int SetConnectionEx2(const char* dat, const char* wiring, const char* images) {
   Room<char> message("");
-  return ::SetConnectionEx2(dat, wiring, images, message.units.data(), &message.size);
+  const int status = ::SetConnectionEx2(dat, wiring, images, message.units.data(), &message.size);
+  KeepText(message.units);
+  return status;
 }
 
 int SetConnectionEx3(const char* dat, const char* wiring, const char* images) {
   Room<char> message("");
-  return ::SetConnectionEx3(dat, wiring, images, 1, message.units.data(), &message.size);
+  const int status =
+      ::SetConnectionEx3(dat, wiring, images, 1, message.units.data(), &message.size);
+  KeepText(message.units);
+  return status;
 }
 
 int GetImageStream(const char* name, const char* kind) {
   int size = 0;
   const int status = ::GetImageStream(name, kind, nullptr, &size);
   if (status != VEXA_BUFFER_TOO_SMALL) return status;
-  return ::GetImageStream(name, kind, std::vector<unsigned char>(size).data(), &size);
+  std::vector<unsigned char> bytes(size);
+  const int second = ::GetImageStream(name, kind, bytes.data(), &size);
+  Keep(bytes.data(), bytes.size());
+  return second;
 }
 
 }  // namespace adapted
@@ -567,18 +604,13 @@ std::vector<ExportCall> SampleCalls(const char* pattern) {
   return calls;
 }
 
+std::string TakeAdaptedOutput() {
+  const std::lock_guard lock(g_adapted_output_lock);
+  return std::exchange(g_adapted_output, {});
+}
+
 bool Matches(const ExportCall& call, const char* pattern) {
   return std::regex_match(call.name, std::regex(pattern));
 }
-
-SampleTest::SampleTest() {
-  GivenSampleData();
-  SetImageInDB(1);
-  SetWiringImageInDB(1);
-  std::filesystem::create_directory(Path("out"));
-  std::filesystem::current_path(Path(""));
-}
-
-SampleTest::~SampleTest() { std::filesystem::current_path(former_folder_); }
 
 }  // namespace vexa

@@ -6,17 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/export_call.h"
 #include "support/fixture.h"
+#include "support/sample_call_list.h"
 
 namespace vexa {
-
-// One call of each export, with inputs that find rows in the sample data.
-const std::vector<ExportCall>& SampleCalls();
-
-// Those whose names match a regular expression.
-std::vector<ExportCall> SampleCalls(const char* pattern);
-bool Matches(const ExportCall& call, const char* pattern);
 
 // A single calculation's token comes from a sequence that starts afresh on each thread.
 inline void OnNewThread(const std::function<void()>& work) { std::thread(work).join(); }

@@ -155,6 +155,30 @@ static void CheckDeepChain(void) {
   CloseHandle(thread);
 }
 
+/* A device is in every folder, whatever follows its name, and is no file already written. */
+static void CheckDeviceNames(void) {
+  CHECK(SetConnection("engine=sqlite;file=" FOLDER "\\dat.db") == 0);
+  CHECK(GetImage("bytes.png", FOLDER "\\NUL") == 2);
+  CHECK(GetImage1("bytes.png", FOLDER "\\con.png", "DAT") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\Lpt9 .svg.png") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "/aux/a.png") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\conout$") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\com10.png") == 0 &&
+        HoldsTheImage(WIDE_FOLDER L"\\com10.png"));
+
+  /* A page of the sample data, which lies two folders up. */
+  CHECK(SetConnection("engine=sqlite;file=..\\..\\sample\\dat.db") == 0);
+  CHECK(GetAdHtml(1001, 2200, "en", FOLDER "\\Prn.htm", FOLDER "\\", 0) == 2);
+  CHECK(GetAdHtml(1001, 2200, "en", FOLDER "\\ad.htm", FOLDER "\\", 0) == 0);
+}
+
+/* A host that loads the library itself finds each export by its plain name. */
+static void CheckLoadingByName(void) {
+  HMODULE library = GetModuleHandleA("VexaLibs.dll");
+  CHECK(library != NULL && GetProcAddress(library, "GetCountries") == (FARPROC)GetCountries);
+  CHECK(GetProcAddress(library, "_GetCountries") == NULL);
+}
+
 /* The connection stays open, as it does when any host exits. */
 static void CheckOdbc(const char* driver) {
   char message[256] = "";
@@ -179,6 +203,8 @@ int main(int argc, char** argv) {
   SetImageInDB(1);
   CheckPaths();
   CheckDeepChain();
+  CheckDeviceNames();
+  CheckLoadingByName();
   CheckOdbc(argv[1]);
   printf("Windows: %d passed, %d failed\n", checks - failures, failures);
   return failures != 0;
