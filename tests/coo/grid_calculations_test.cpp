@@ -99,6 +99,12 @@ TEST_F(GridCalculationsTest, CompactCalculationStoresEachStepAndTheLastParts) {
   EXPECT_EQ(Del_COO_Calculation(1, 1), VEXA_OK);
 }
 
+TEST_F(GridCalculationsTest, StepTextIsStoredAsGiven) {
+  ASSERT_EQ(Get_COO_Compact_Calc(1, 30, "C:\\\r\nD:\\\n", 'M', 1, "de", 30000, 30000, 36, 36, 1, 0),
+            VEXA_OK);
+  EXPECT_THAT(Stored("SELECT StepText FROM TB_Tmp_CalcSteps"_sql), ElementsAre("C:\\\r\nD:\\\n"));
+}
+
 TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
   Given(R"(
       [TB_COO_Service KorID=4] ServiceID | ItemMpID | KmMinimum
