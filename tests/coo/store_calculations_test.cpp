@@ -99,13 +99,10 @@ TEST_F(StoreCalculationsTest, SaveDateMeansTheSameUnderEveryLanguage) {
     const char* given;
     const char* sent;
   } cases[] = {
-      {"05.03.2012 14:30:07", "20120305 14:30:07"},
-      {"13.3.2012 9:05", "20120313 09:05:00"},
-      {"2012-03-05T14:30:07", "20120305 14:30:07"},
-      {"2012-03-05 14:30", "20120305 14:30:00"},
-      {" 29.02.2012 ", "20120229 00:00:00"},
-      {"20120305", "20120305 00:00:00"},
-      {"", "19000101 00:00:00"},
+      {"05.03.2012 14:30:07", "20120305 14:30:07"},   {"13.3.2012 9:05", "20120313 09:05:00"},
+      {"2012-03-05T14:30:07", "20120305 14:30:07"},   {"2012-03-05 14:30", "20120305 14:30:00"},
+      {" 29.02.2012 ", "20120229 00:00:00"},          {"20120305", "20120305 00:00:00"},
+      {"2012-03-05 14:30:07.5", "20120305 14:30:07"}, {"", "19000101 00:00:00"},
   };
   std::vector<std::string> listed;
   for (const auto& [given, sent] : cases) {
@@ -123,8 +120,7 @@ TEST_F(StoreCalculationsTest, SaveDateMeansTheSameUnderEveryLanguage) {
 TEST_F(StoreCalculationsTest, SaveDateThatIsNoDateStoresNothing) {
   TakeStatements();
   for (const char* date : {"yesterday", "30.02.2020", "2020-13-01", "2020-01-01'); --",
-                           "31.12.1752", "2012-03-05 24:00:00", "2012-3-5", "05.03.2012T14:30",
-                           "2012-03-05 14:30:07.5", "201203-05"}) {
+                           "31.12.1752", "2012-03-05 24:00:00", "2012-3-5", "201203-05"}) {
     int id = 5;
     EXPECT_EQ(Set_COO_History(7, "Van", date, "data", &id), VEXA_BAD_ARGUMENT) << date;
     EXPECT_EQ(id, -1);

@@ -7,10 +7,9 @@
 
 namespace vexa {
 
-// Reads the form that the store prints, "05.03.2012 14:30:07", and ISO 8601, "2012-03-05T14:30:07",
-// "2012-03-05 14:30:07" or "20120305 14:30:07", each also without its time or its seconds. An empty
-// text is what the server makes of one: 1 January 1900. Any other text, or a day that a datetime
-// column cannot hold, raises VEXA_BAD_ARGUMENT.
+// Reads the form that the store prints, "05.03.2012 14:30:07", and ISO 8601 (ReadDateText). An
+// empty text is what the server makes of one: 1 January 1900. Any other text, or a day that a
+// datetime column cannot hold, raises VEXA_BAD_ARGUMENT.
 DateTime ReadSaveDate(std::string_view text);
 
 }  // namespace vexa
