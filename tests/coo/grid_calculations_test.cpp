@@ -99,12 +99,6 @@ TEST_F(GridCalculationsTest, CompactCalculationStoresEachStepAndTheLastParts) {
   EXPECT_EQ(Del_COO_Calculation(1, 1), VEXA_OK);
 }
 
-TEST_F(GridCalculationsTest, StepTextIsStoredAsGiven) {
-  ASSERT_EQ(Get_COO_Compact_Calc(1, 30, "C:\\\r\nD:\\\n", 'M', 1, "de", 30000, 30000, 36, 36, 1, 0),
-            VEXA_OK);
-  EXPECT_THAT(Stored("SELECT StepText FROM TB_Tmp_CalcSteps"_sql), ElementsAre("C:\\\r\nD:\\\n"));
-}
-
 TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
   Given(R"(
       [TB_COO_Service KorID=4] ServiceID | ItemMpID | KmMinimum
@@ -115,6 +109,12 @@ TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
   ASSERT_EQ(Compact(120000, 60000), VEXA_OK);
   EXPECT_THAT(Stored("SELECT ServiceVisits, ServiceHours FROM TB_Tmp_CalcSteps ORDER BY Km"_sql),
               ElementsAre("4|3", "9|7"));
+}
+
+TEST_F(GridCalculationsTest, StepTextIsStoredAsGiven) {
+  ASSERT_EQ(Get_COO_Compact_Calc(1, 30, "C:\\\r\nD:\\\n", 'M', 1, "de", 30000, 30000, 36, 36, 1, 0),
+            VEXA_OK);
+  EXPECT_THAT(Stored("SELECT StepText FROM TB_Tmp_CalcSteps"_sql), ElementsAre("C:\\\r\nD:\\\n"));
 }
 
 TEST_F(GridCalculationsTest, CompactCalculationGoesOnAfterAMissingPart) {
