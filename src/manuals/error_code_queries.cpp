@@ -45,7 +45,8 @@ Sql GetTmErrorCodesLinkTextQuery(int manual_id, std::string_view language) {
           ON it.ItemMpID = tm.ItemMpID AND it.LangCode = {language}
         INNER JOIN TB_Qual_Qual_TXT AS qt
           ON qt.QualColID = tm.QualColID AND qt.LangCode = {language}
-      WHERE tm.ManualID = {manual} AND it.TextStr IS NOT NULL AND qt.TextStr IS NOT NULL)",
+      WHERE tm.ManualID = {manual} AND it.TextStr IS NOT NULL AND qt.TextStr IS NOT NULL
+      ORDER BY tm.ItemMpID, tm.QualColID)",
                    EncryptText(language), manual_id);
 }
 

@@ -156,6 +156,12 @@ TEST_F(GridCalculationsTest, AServiceBeyondTheEndIsNoVisit) {
               ElementsAre("4|3", "9|7"));
 }
 
+TEST_F(GridCalculationsTest, StepTextIsStoredAsGiven) {
+  ASSERT_EQ(Get_COO_Compact_Calc(1, 30, "C:\\\r\nD:\\\n", 'M', 1, "de", 30000, 30000, 36, 36, 1, 0),
+            VEXA_OK);
+  EXPECT_THAT(Stored("SELECT StepText FROM TB_Tmp_CalcSteps"_sql), ElementsAre("C:\\\r\nD:\\\n"));
+}
+
 TEST_F(GridCalculationsTest, CompactCalculationGoesOnAfterAMissingPart) {
   const auto with_last_statement_failing = [] {
     Compact(60000, 30000);

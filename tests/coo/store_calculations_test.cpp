@@ -1,6 +1,7 @@
 #include <array>
 
 #include "coo/store/progress.h"
+#include "platform/format.h"
 #include "support/fixture.h"
 
 namespace vexa {
@@ -92,12 +93,39 @@ TEST_F(StoreCalculationsTest, LongHistoryNameIsCutBetweenCharacters) {
   EXPECT_THAT(Rows(Get_COO_HistoryForUser, 7), ElementsAre("1|" + kept + "|02.01.2020 00:00:00"));
 }
 
+// The server reads a date in its login's language, except in the form that the library sends.
+TEST_F(StoreCalculationsTest, SaveDateMeansTheSameUnderEveryLanguage) {
+  const struct {
+    const char* given;
+    const char* sent;
+  } cases[] = {
+      {"05.03.2012 14:30:07", "20120305 14:30:07"},   {"13.3.2012 9:05", "20120313 09:05:00"},
+      {"2012-03-05T14:30:07", "20120305 14:30:07"},   {"2012-03-05 14:30", "20120305 14:30:00"},
+      {" 29.02.2012 ", "20120229 00:00:00"},          {"20120305", "20120305 00:00:00"},
+      {"2012-03-05 14:30:07.5", "20120305 14:30:07"}, {"", "19000101 00:00:00"},
+  };
+  std::vector<std::string> listed;
+  for (const auto& [given, sent] : cases) {
+    SCOPED_TRACE(given);
+    TakeStatements();
+    const int id = Number(Set_COO_History, 7, given, given, "");
+    EXPECT_THAT(TakeStatements(), Contains(HasSubstr(Format("'{}'", sent))));
+    const std::string_view date(sent);
+    listed.push_back(Format("{}|{}|{}.{}.{} {}", id, given, date.substr(6, 2), date.substr(4, 2),
+                            date.substr(0, 4), date.substr(9)));
+  }
+  EXPECT_EQ(Rows(Get_COO_HistoryForUser, 7), listed);
+}
+
 TEST_F(StoreCalculationsTest, SaveDateThatIsNoDateStoresNothing) {
-  for (const char* date : {"yesterday", "", "30.02.2020", "2020-13-01", "2020-01-01'); --"}) {
+  TakeStatements();
+  for (const char* date : {"yesterday", "30.02.2020", "2020-13-01", "2020-01-01'); --",
+                           "31.12.1752", "2012-03-05 24:00:00", "2012-3-5", "201203-05"}) {
     int id = 5;
-    EXPECT_EQ(Set_COO_History(7, "Van", date, "data", &id), VEXA_DB_STATEMENT_FAILED) << date;
+    EXPECT_EQ(Set_COO_History(7, "Van", date, "data", &id), VEXA_BAD_ARGUMENT) << date;
     EXPECT_EQ(id, -1);
   }
+  EXPECT_THAT(TakeStatements(), IsEmpty());
   EXPECT_EQ(Number(Has_COO_History, 7), 0);
 }
 

@@ -60,8 +60,9 @@ class StoreSafetyTest : public HostTest {
 
 TEST_F(StoreSafetyTest, TextsComeBackUnchanged) {
   for (const char* text :
-       {"O'Brien ''&'' \"Sons\"", "tab\tline\nreturn\r\\\n", "Müller 車 🚗", "M\xFCller",
-        "x'); DELETE FROM TB_COO_Company; --", "{} {name} %s ? @id [x] /* GO", " padded ", ""}) {
+       {"O'Brien ''&'' \"Sons\"", "tab\tline\nreturn\r\\\n", "C:\\\r\nD:\\\\\n\\", "Müller 車 🚗",
+        "M\xFCller", "x'); DELETE FROM TB_COO_Company; --", "{} {name} %s ? @id [x] /* GO",
+        " padded ", ""}) {
     SCOPED_TRACE(text);
     const std::string field = Format("\t{}\t", text);
     const std::string two_fields = Format("\t{0}\t{0}\t", text);
@@ -98,6 +99,12 @@ TEST_F(StoreSafetyTest, MegabytesOfDataComeBackUnchanged) {
   int length = static_cast<int>(data.size()) + 1;
   EXPECT_EQ(Get_COO_CalcState_Result("run", result.data(), &length), VEXA_OK);
   EXPECT_TRUE(result == data);
+}
+
+TEST_F(StoreSafetyTest, ThousandsOfLinesEndingInABackslashComeBackUnchanged) {
+  std::string data;
+  while (data.size() < 100'000) Append(data, "C:\\{}\\\r\n", data.size());
+  EXPECT_TRUE(History(Number(Set_COO_History, 1, "paths", "2020-01-02", data.c_str())) == data);
 }
 
 TEST_F(StoreSafetyTest, WhatCannotBeStoredIsRefusedWhole) {

@@ -20,6 +20,18 @@ TEST(Sql, NoArgumentChangesWhatAStatementDoes) {
   EXPECT_THROW(Fragment("{}", static_cast<const char*>(nullptr)), std::invalid_argument);
 }
 
+// The server drops a backslash that stands right before a line break in a literal, with the break.
+TEST(Sql, ALineBreakBehindABackslashStandsOutsideTheLiteral) {
+  EXPECT_EQ(Fragment("{}", "a\\\nb\\\r\n").text(),
+            "(('a\\' + CHAR(10)) + ('b\\' + (CHAR(13) + CHAR(10))))");
+  EXPECT_EQ(Fragment("{}", "\\\\\n'").text(), "('\\\\' + (CHAR(10) + ''''))");
+  EXPECT_EQ(Fragment("{}", "a\\ \n\\\rb").text(), "'a\\ \n\\\rb'");
+  // A sum of plain varchars would be cut to 8000 bytes.
+  const std::string half(4500, 'x');
+  EXPECT_EQ(Fragment("{}", half + "\\\n" + half).text(),
+            "(CAST('" + half + "\\' AS varchar(max)) + (CHAR(10) + '" + half + "'))");
+}
+
 TEST(Sql, ANamedPlaceholderRepeatsItsArgument) {
   EXPECT_EQ(Fragment("{} {type} {} {lang} {type} {lang}", 1, 2, 3, "en").text(),
             "1 2 3 'en' 2 'en'");

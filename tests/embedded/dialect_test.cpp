@@ -206,6 +206,16 @@ TEST_F(DialectTest, OneShapeServesOtherLiteralsButNotOtherConstants) {
   });
 }
 
+// As on the server, a backslash right before a line break joins the next line to a text.
+TEST_F(DialectTest, ABackslashBeforeALineBreakContinuesAText) {
+  db_->Execute("CREATE FUNCTION dbo.Joined() RETURNS TABLE AS RETURN SELECT 'a\\\nb' AS t");
+  Check({
+      {"SELECT 'a\\\nb', 'c\\\r\nd', 'it''s\\\n', t FROM dbo.Joined()", "ab,cd,it's,ab"},
+      {"SELECT LEN('a\\ \nb'), LEN('a\\\rb'), LEN('\\\\\n'), LEN('\\\\\r\n\n')", "5,4,1,2"},
+      {"SELECT REPLACE('a\\' + CHAR(13) + CHAR(10) + 'b', CHAR(13) + CHAR(10), '|')", "a\\|b"},
+  });
+}
+
 TEST_F(DialectTest, DatesAreCheckedAndStoredInOneForm) {
   const auto store = [&](const char* text) {
     return Show(db_->Execute(
@@ -285,6 +295,8 @@ TEST_F(DialectTest, FunctionsAndProcedures) {
   ExpectCode(VEXA_DB_STATEMENT_FAILED,
              {"SELECT * FROM dbo.Parts(1)", "exec dbo.Missing 1",
               "CREATE FUNCTION f() RETURNS TABLE AS RETURN SELECT Missing FROM Item"});
+  // The server takes no expression as an argument of a procedure.
+  ExpectCode(VEXA_DB_DIALECT, {"exec dbo.Note 'a' + 'b', NULL", "exec dbo.Note 'a', -(1)"});
 }
 
 TEST_F(DialectTest, RefusesWhatIsNoTSql) {

@@ -380,6 +380,15 @@ TEST_F(ErrorCodeTest, SearchGivesEachMatchingRowOnceWithALinkToItsManual) {
             own + Link(0, " ") + CodeHead() + Code("140", "5", "7") + "\n" + kOne + end);
 }
 
+// Of the items and qualifiers that a manual is filed under, the link names the first.
+TEST_F(ErrorCodeTest, LinkNamesTheFirstItemAndQualifierOfItsManual) {
+  Given(R"(
+      [TB_TM_TypeManuals ManualID=1 Type_ID=3] ItemMpID | QualColID
+      20 | 9
+      10 | 0)");
+  EXPECT_THAT(Search("12"), StartsWith(Link(1, "Belt any")));
+}
+
 TEST_F(ErrorCodeTest, SearchWithoutAHitSaysSo) {
   const std::string english =
       R"(<span class="n_m">No result found for the requested criteria.</span><br>)";

@@ -32,3 +32,9 @@ for (const sql of [...batches, ...statements]) {
 }
 console.log(`${statements.length} statements and ${batches.length} schema batches: ${refused} refused`);
 process.exitCode = refused === 0 ? 0 : 1;
+
+// What the grammar takes but the server does not do as the embedded engine does.
+const faults = require("./server_rules").serverRuleFaults(sent, batches.join("\n"));
+for (const [fault, sql] of faults) console.error(`${fault} in:\n${sql.slice(0, 4000)}\n`);
+console.log(`${faults.size} faults against the server's rules on TOP and on dates`);
+if (faults.size > 0) process.exitCode = 1;

@@ -1,4 +1,5 @@
 #include "VexaLibs/coo_store.h"
+#include "coo/store/save_date.h"
 #include "coo/store/saved_calculation_queries.h"
 #include "coo/store/store.h"
 #include "core/frame.h"
@@ -136,7 +137,8 @@ int Set_COO_History(int user_id, const char* name, const char* save_date, const 
                     int* history_id) {
   return Call("Set_COO_History", name, save_date, data, history_id).Write([&] {
     *history_id = kNoHistoryId;  // what a failure leaves
-    *history_id = InsertIntoStore(Set_COO_History_Query(user_id, name, save_date, data));
+    *history_id =
+        InsertIntoStore(Set_COO_History_Query(user_id, name, ReadSaveDate(save_date), data));
   });
 }
 

@@ -16,7 +16,8 @@ constexpr int kWearPartSubGroup = 179;
 
 Sql QualifierText(int qualifier_id, std::string_view language) {
   return Fragment(
-      "(SELECT TOP (1) TextStr FROM TB_Qual_Qual_TXT WHERE QualColID = {} AND LangCode = {})",
+      "(SELECT TOP (1) TextStr FROM TB_Qual_Qual_TXT WHERE QualColID = {} AND LangCode = {} "
+      "ORDER BY QualColID, LangCode)",
       qualifier_id, EncryptText(language));
 }
 

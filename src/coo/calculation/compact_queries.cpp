@@ -78,14 +78,16 @@ Sql CopyPartsQuery(const CooVehicle& vehicle, std::span<const COOCalcResultItem*
 
 Sql WriteCalcStepQuery(const CooVehicle& vehicle, const CalcStep& step,
                        const CalcStepLabels& labels) {
+  // An argument of EXEC is a constant or a variable, and the literal of a text may be a sum.
   return MakeQuery("WriteCalcStepQuery", R"(
+      DECLARE @StepText varchar(max) = {text}
       EXEC dbo.WriteCalcStep {key}, {visits}, {service_hours}, {service_parts}, {wear_hours},
-        {wear_parts}, {front}, {rear}, {km}, {months}, {gearbox}, {country}, {text})",
-                   Key(vehicle), step.service_visits, SqlDecimal(step.service_hours),
-                   SqlDecimal(step.service_part_costs), SqlDecimal(step.wear_hours),
-                   SqlDecimal(step.wear_part_costs), step.front_tyre_changes,
-                   step.rear_tyre_changes, step.km, step.months, labels.gearbox_code,
-                   labels.country_code, labels.step_text);
+        {wear_parts}, {front}, {rear}, {km}, {months}, {gearbox}, {country}, @StepText)",
+                   labels.step_text, Key(vehicle), step.service_visits,
+                   SqlDecimal(step.service_hours), SqlDecimal(step.service_part_costs),
+                   SqlDecimal(step.wear_hours), SqlDecimal(step.wear_part_costs),
+                   step.front_tyre_changes, step.rear_tyre_changes, step.km, step.months,
+                   labels.gearbox_code, labels.country_code);
 }
 
 }  // namespace vexa

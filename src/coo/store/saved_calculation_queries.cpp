@@ -1,5 +1,6 @@
 #include "coo/store/saved_calculation_queries.h"
 
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace vexa {
@@ -158,9 +159,13 @@ Sql Get_UserIDByHistoryID_Query(int history_id) {
 }
 
 // Test and insert are one batch, so that only the caller whose data was stored gets an id.
-Sql Set_COO_History_Query(int user_id, std::string_view name, std::string_view save_date,
+Sql Set_COO_History_Query(int user_id, std::string_view name, const DateTime& save_date,
                           std::string_view data) {
   name = FirstCharacters(name, kHistoryNameLength);
+  // The one form that the server reads alike under every language of a login.
+  const std::string date =
+      Format("{:04}{:02}{:02} {:02}:{:02}:{:02}", save_date.year, save_date.month, save_date.day,
+             save_date.hour, save_date.minute, save_date.second);
   return MakeQuery("Set_COO_History_Query", R"(
       IF EXISTS ({entry}) SELECT {no_id}
       ELSE BEGIN
@@ -168,8 +173,8 @@ Sql Set_COO_History_Query(int user_id, std::string_view name, std::string_view s
         VALUES ({user}, {name}, {date}, {data});
         {select_id}
       END)",
-                   Get_COO_HistoryID_Query(user_id, name), kNoHistoryId, user_id, name, save_date,
-                   data, SelectNewId());
+                   Get_COO_HistoryID_Query(user_id, name), kNoHistoryId, user_id, name, date, data,
+                   SelectNewId());
 }
 
 Sql Del_COO_History_Query(int history_id) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "coo/store/store_fragments.h"
+#include "dataaccess/record_set.h"
 #include "dataaccess/sql.h"
 
 namespace vexa {
@@ -63,7 +64,7 @@ Sql Get_COO_History_Query(int history_id);
 Sql Has_COO_History_Query(int user_id);
 Sql Get_UserIDByHistoryID_Query(int history_id);
 // Cuts a long name short. Selects the new id, or kNoHistoryId when the user has that name already.
-Sql Set_COO_History_Query(int user_id, std::string_view name, std::string_view save_date,
+Sql Set_COO_History_Query(int user_id, std::string_view name, const DateTime& save_date,
                           std::string_view data);
 Sql Del_COO_History_Query(int history_id);
 

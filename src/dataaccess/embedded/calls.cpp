@@ -23,6 +23,7 @@ struct PlainFunction {
 
 constexpr PlainFunction kPlainFunctions[] = {
     {"abs", 1, "abs({})", Type::kNull},
+    {"char", 1, "char({})", Type::kText},
     {"charindex", 2, "instr(lower({1}), lower({0}))", Type::kInteger},
     {"getdate", 0, "datetime('now', 'localtime')", Type::kDateTime},
     {"isnumeric", 1, "tsql_isnumeric({})", Type::kInteger},

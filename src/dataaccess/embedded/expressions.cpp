@@ -53,7 +53,7 @@ Type TypeOf(LiteralKind kind) {
 }
 
 std::string WrittenOut(const Literal& literal) {
-  if (literal.kind == LiteralKind::kText) return QuoteText(ReplaceAll(literal.text, "''", "'"));
+  if (literal.kind == LiteralKind::kText) return QuoteText(TextValue(literal.text));
   if (literal.kind == LiteralKind::kBinary) return Format("x'{}'", literal.text);
   return std::string(literal.text);
 }

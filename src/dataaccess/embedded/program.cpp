@@ -50,10 +50,10 @@ int BindLiteral(sqlite3_stmt* statement, int number, const Literal& literal) {
     const std::string bytes = FromHex(text);
     return sqlite3_bind_blob64(statement, number, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
   }
-  if (text.find('\'') == std::string_view::npos)
+  if (IsWrittenAsIs(text))
     return sqlite3_bind_text64(statement, number, text.data(), text.size(), SQLITE_STATIC,
                                SQLITE_UTF8);
-  const std::string plain = ReplaceAll(text, "''", "'");
+  const std::string plain = TextValue(text);
   return sqlite3_bind_text64(statement, number, plain.data(), plain.size(), SQLITE_TRANSIENT,
                              SQLITE_UTF8);
 }

@@ -67,6 +67,25 @@ size_t EndOfQuoted(std::string_view text, size_t start, char mark) {
   return at;
 }
 
+std::string TextValue(std::string_view written) {
+  std::string value;
+  value.reserve(written.size());
+  for (size_t at = 0; at < written.size(); ++at) {
+    const char c = written[at];
+    if (c == '\\') {
+      const std::string_view rest = written.substr(at + 1);
+      const size_t line_break = rest.starts_with("\r\n") ? 2 : rest.starts_with('\n') ? 1 : 0;
+      if (line_break > 0) {
+        at += line_break;
+        continue;
+      }
+    }
+    value += c;
+    if (c == '\'') ++at;
+  }
+  return value;
+}
+
 void Shape::Scan(std::string_view batch) {
   batch_ = batch;
   text_.clear();

@@ -55,4 +55,12 @@ constexpr bool IsWordCharacter(char c) {
 // The position behind the closing mark of what opens at `start`; a doubled mark does not close.
 size_t EndOfQuoted(std::string_view text, size_t start, char mark);
 
+// The value of a text literal as written: a doubled quote stands for one, and a backslash right
+// before a line break (LF or CR LF) continues the line, so that both drop out, as on the server.
+std::string TextValue(std::string_view written);
+// Whether a text literal's value is what is written.
+inline bool IsWrittenAsIs(std::string_view written) {
+  return written.find_first_of("'\n") == std::string_view::npos;
+}
+
 }  // namespace vexa::embedded

@@ -199,9 +199,24 @@ class BatchTranslator {
     const Token::Kind next = tokens_.Peek().kind;
     const bool has_arguments = next == Token::kLiteral || next == Token::kVariable ||
                                tokens_.Is("-") || tokens_.Is("NULL");
-    procedure.Pass(has_arguments ? QueryTranslator(script_).ValueList()
-                                 : std::vector<Expression>());
+    std::vector<Expression> arguments;
+    if (has_arguments) {
+      do {
+        arguments.push_back(Argument());
+      } while (tokens_.Accept(","));
+    }
+    procedure.Pass(std::move(arguments));
     BatchTranslator(procedure.script()).ProcedureBody();
+  }
+
+  // The server takes a constant, a variable or NULL here, but no expression.
+  Expression Argument() {
+    const size_t start = tokens_.position();
+    const bool signed_number = tokens_.Is("-");
+    Expression value = QueryTranslator(script_).Value();
+    if (tokens_.position() - start != (signed_number ? 2 : 1))
+      Refuse("an argument of EXEC is no constant or variable");
+    return value;
   }
 
   // Its steps become part of the caller's plan.
