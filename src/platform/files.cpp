@@ -156,13 +156,20 @@ bool IsDeviceNameOnWindows(std::string_view step) {
       "con",  "nul",  "aux",  "prn",  "com1", "com2", "com3",   "com4",
       "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2",   "lpt3",
       "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9", "conin$", "conout$"};
-  // Windows drops what follows the first dot, and the blanks before it.
-  const std::string base = ToLower(TrimRight(step.substr(0, step.find('.'))));
-  return std::ranges::find(kDevices, base) != std::end(kDevices);
+  // Windows counts the superscripts "¹", "²" and "³" as digits of a port.
+  static constexpr std::string_view kPortDigits[] = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+  // Windows drops what follows the first dot or colon, and the blanks before it.
+  const std::string base = ToLower(TrimRight(step.substr(0, step.find_first_of(".:"))));
+  if (std::ranges::find(kDevices, base) != std::end(kDevices)) return true;
+  const std::string_view port(base);
+  return (port.starts_with("com") || port.starts_with("lpt")) &&
+         std::ranges::find(kPortDigits, port.substr(3)) != std::end(kPortDigits);
 }
 
 bool NamesDevice(std::string_view path) {
-  return kHasDeviceNames && std::ranges::any_of(Tokens(path, kSeparators), IsDeviceNameOnWindows);
+  if (!kHasDeviceNames) return false;
+  const std::string name = PathToUtf8(path);
+  return std::ranges::any_of(Tokens(name, kSeparators), IsDeviceNameOnWindows);
 }
 
 bool StaysInsideFolder(std::string_view name) {

@@ -23,7 +23,8 @@ std::string_view FolderOf(std::string_view path);
 bool StaysInsideFolder(std::string_view name);
 
 // Whether a step of a path, such as "con" or "Lpt1.txt", names a device. Windows has such a
-// device in every folder; elsewhere these are ordinary names, and no path names a device.
+// device in every folder; elsewhere these are ordinary names, and no path names a device. The
+// step is in UTF-8.
 bool NamesDevice(std::string_view path);
 bool IsDeviceNameOnWindows(std::string_view step);
 

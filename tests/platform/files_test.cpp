@@ -98,10 +98,12 @@ TEST(Paths, ANameMayNotLeaveItsFolder) {
 }
 
 TEST(Paths, DeviceNamesAreRefusedOnWindowsAlone) {
-  for (const char* step : {"CON", "nul", "Aux.png", "prn.tar.gz", "COM1", "com9 .txt", "LPT1",
-                           "lpt9.", "CONIN$", "conout$.htm"})
+  for (const char* step :
+       {"CON", "nul", "Aux.png", "prn.tar.gz", "COM1", "com9 .txt", "LPT1", "lpt9.", "CONIN$",
+        "conout$.htm", "nul:", "Con:.txt", "prn ", "aux. .", "COM¹", "lpt³.png", "Com² .txt"})
     EXPECT_TRUE(IsDeviceNameOnWindows(step)) << step;
-  for (const char* step : {"cons", "com0", "com10", "lpt", "a.con", "xnul", "conin", ""})
+  for (const char* step :
+       {"cons", "com0", "com10", "lpt", "a.con", "xnul", "conin", "", " nul", "com⁴", "lpt¹¹"})
     EXPECT_FALSE(IsDeviceNameOnWindows(step)) << step;
 
 #ifdef _WIN32

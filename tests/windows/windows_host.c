@@ -163,6 +163,8 @@ static void CheckDeviceNames(void) {
   CHECK(GetImage("bytes.png", FOLDER "\\Lpt9 .svg.png") == 2);
   CHECK(GetImage("bytes.png", FOLDER "/aux/a.png") == 2);
   CHECK(GetImage("bytes.png", FOLDER "\\conout$") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\nul:") == 2);
+  CHECK(GetImage("bytes.png", FOLDER "\\COM\xB9.png") == 2); /* "COM¹.png" */
   CHECK(GetImage("bytes.png", FOLDER "\\com10.png") == 0 &&
         HoldsTheImage(WIDE_FOLDER L"\\com10.png"));
 
