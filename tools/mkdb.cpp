@@ -62,7 +62,6 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
 
 // No file takes its name before all four are complete, and a failure leaves the output folder as
 // it was, or absent.
-
 void MakeDatabases(const Options& options) {
   const Loader loader(options.schema_folder, options.data_key);
   const auto final_file = [&](Source source) {
