@@ -34,6 +34,15 @@ TEST_F(ImagesTest, AFileIsWrittenOnceAndOnlyWhenSwitchedOn) {
   EXPECT_EQ(ReadFile("pad.svg"), "svg");
 }
 
+// Only Windows has a device in every folder.
+TEST_F(ImagesTest, NamesOfWindowsDevicesAreOrdinaryFilesHere) {
+  SetImageInDB(1);
+  for (const char* name : {"con", "Nul.png", "lpt1 .png", "COM¹.png", "aux:"}) {
+    EXPECT_EQ(GetImage("Pad.png", Path(name).c_str()), VEXA_OK) << name;
+    EXPECT_EQ(ReadFile(name), bytes_) << name;
+  }
+}
+
 TEST_F(ImagesTest, AStreamIsHeldForOneSecondCall) {
   unsigned char buffer[3];
   int size = 0;
