@@ -152,7 +152,8 @@ bool MatchesLike(std::string_view text, std::string_view pattern) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = std::min(text.find_first_not_of(' '), text.size());
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
