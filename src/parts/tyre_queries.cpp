@@ -121,8 +121,9 @@ Sql GetTdTyreDataQuery6Count(int tyre_type_id, std::string_view language) {
   return CountRows(GetTdTyreDataQuery6(tyre_type_id, language));
 }
 
-// Only tyres whose sizes are numbers count. Speed indices rank as the alphabet does, except that H
-// lies between U and V.
+// Only tyres whose sizes are numbers count: an empty size converts to 0, but it is none. Speed
+// indices rank as the alphabet does, except that H lies between U and V. Of tyres of one rank, the
+// ids choose, so that every engine takes the same.
 Sql GetTdTyreDataSmallestTyreQuery(int tyre_type_id, int application, std::string_view language) {
   return MakeQuery("GetTdTyreDataSmallestTyreQuery", R"(
       SELECT DISTINCT TOP 1 {columns},
@@ -139,7 +140,9 @@ Sql GetTdTyreDataSmallestTyreQuery(int tyre_type_id, int application, std::strin
         AND TRY_CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) IS NOT NULL
         AND TRY_CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) IS NOT NULL
         AND TRY_CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) IS NOT NULL
-      ORDER BY WidthRank, AspectRank, RimRank, LoadRank, SpeedRank)",
+        AND LTRIM(fd.TyreWidth) <> '' AND LTRIM(fd.AspectRatio) <> ''
+        AND LTRIM(fd.RimDiameter) <> '' AND LTRIM(fd.LoadIndex) <> ''
+      ORDER BY WidthRank, AspectRank, RimRank, LoadRank, SpeedRank, fTyreID, rTyreID)",
                    EquipmentColumns(DetailColumns), JoinTyresWithDetails(language), tyre_type_id,
                    application);
 }

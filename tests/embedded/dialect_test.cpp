@@ -80,6 +80,10 @@ TEST_F(DialectTest, ConversionsGiveTheServersResults) {
       {"SELECT CAST('' AS integer), CAST(' ' AS float), TRY_CAST('' AS int), CAST('' AS bit)",
        "0,0,0,0"},
       {"SELECT CAST('-' AS int), TRY_CAST(' + ' AS int), TRY_CAST('-' AS float)", "0,0,~"},
+      // Only blanks may stand around a number, no tab or line break.
+      {"SELECT TRY_CAST('12' + CHAR(9) AS int), TRY_CAST(CHAR(13) + CHAR(10) + '1.5' AS float), "
+       "TRY_CAST(CHAR(10) + '1' AS bit), TRY_CAST(CHAR(9) AS int)",
+       "~,~,~,~"},
       {"SELECT TRY_CAST('3000000000' AS int), TRY_CAST('3000000000' AS bigint), "
        "TRY_CAST(256 AS tinyint), CAST(-32768 AS smallint)",
        "~,3000000000,~,-32768"},

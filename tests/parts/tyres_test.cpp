@@ -103,7 +103,8 @@ TEST_F(TyresTest, TheSmallestTyreIsFoundByNumberAndWithUBeforeH) {
               ElementsAre(EndsWith("|Winter||41634|0")));
 }
 
-// The server's ISNUMERIC admits a lone sign, point or currency sign, which no rank can be made of.
+// The server's ISNUMERIC admits a lone sign, point or currency sign, which no rank can be made of,
+// and no empty size, which would convert to 0.
 TEST_F(TyresTest, TheSmallestTyreHasSizesThatAreNumbers) {
   Given(R"(
       [TB_Tyre_TTypeEquipment] TTypeID | TyreColID | FRTextID
@@ -113,19 +114,51 @@ TEST_F(TyresTest, TheSmallestTyreHasSizesThatAreNumbers) {
       6 | 8
       6 | 9
       6 | 10
+      6 | 11
+      6 | 12
+      6 | 13
+      6 | 14
       [TB_Tyre_Tyre] TyreID | Application | TyreSize | LoadIndex | SpeedIndex | Width | PresDepth
       7  | 41635 | 1 | 91 | U | 1 | 1
       8  | 41635 | 2 | 91 | U | 2 | 2
       9  | 41635 | 3 | 91 | U | 3 | 3
       10 | 41635 | 4 | 91 | U | 4 | 4
+      11 | 41635 | 5 | 91 | U | 5 | 5
+      12 | 41635 | 6 | 91 | U | 6 | 6
+      13 | 41635 | 7 | 91 | U | 7 | 7
+      14 | 41635 | 8 | 91 | U | 8 | 8
       [TB_Tyre_TyreDetail TyreConstruction=R] TyreID | TyreWidth | AspectRatio | RimDiameter | LoadIndex | SpeedIndex
       7  | -   | 55 | 16 | 91 | U
       8  | 205 | .  | 16 | 91 | U
       9  | 205 | 55 | $  | 91 | U
       10 | 205 | 55 | 16 | +  | U
+      11 |     | 55 | 16 | 91 | U
+      12 | 185 |    | 14 | 90 | U
+      13 | 185 | 80 |    | 90 | U
+      14 | 185 | 80 | 14 |    | U
   )");
   EXPECT_THAT(Rows(GetTdTyreDataSmallestTyre, 10, kSummer, "en"),
               ElementsAre(StartsWith("7.00|16|35.00|205|55|R|91|U|")));
+}
+
+// Of tyres of one size, the one with the lowest id, whichever the engine finds first.
+TEST_F(TyresTest, TheSmallestTyreOfOneSizeIsTheFirstByItsId) {
+  Given(R"(
+      [TB_Tyre_TTypeEquipment] TTypeID | TyreColID | FRTextID
+      11 | 7 | NULL
+      11 | 8 | NULL
+      [TB_Tyre_FTyreCol] TyreColID | TyreID
+      7 | 16
+      8 | 15
+      [TB_Tyre_Tyre] TyreID | Application | TyreSize | LoadIndex | SpeedIndex | Width | PresDepth
+      16 | 41635 | 1 | 80 | Q | 6 | 1
+      15 | 41635 | 2 | 80 | Q | 5 | 1
+      [TB_Tyre_TyreDetail TyreConstruction=R] TyreID | TyreWidth | AspectRatio | RimDiameter | LoadIndex | SpeedIndex
+      16 | 145 | 80 | 13 | 80 | Q
+      15 | 145 | 80 | 13 | 80 | Q
+  )");
+  EXPECT_THAT(Rows(GetTdTyreDataSmallestTyre, 10, kSummer, "en"),
+              ElementsAre(StartsWith("5.00|13|1.00|145|80|R|80|Q|")));
 }
 
 TEST_F(TyresTest, OnlyCompleteRadialSizesAreOffered) {

@@ -1,7 +1,8 @@
 // Usage: node casts.js <statement log> <schema file>...
-// Fails when a statement casts a text column to a number or a date with CAST or CONVERT. The server
-// may convert a row before it tests the conditions that would have left the row out, so a column
-// that can hold other texts is converted with TRY_CAST, which gives null where CAST fails.
+// Fails when a statement casts a text column to a number or a date with CAST or CONVERT, or
+// compares it with a number, which converts it in the same way. The server may convert a row before
+// it tests the conditions that would have left the row out, so a column that can hold other texts
+// is converted with TRY_CAST, which gives null where CAST fails.
 const fs = require("fs");
 
 const [log, ...schema] = process.argv.slice(2);
@@ -48,6 +49,23 @@ const textColumnIn = (value) =>
     .map((m) => m[1])
     .find((name) => textColumns.has(name.toLowerCase()));
 
+// A text column compared with a number is converted as by CAST, since a number ranks higher than a
+// text: "p.ParameterValue = 5", "5 < p.ParameterValue", "p.ParameterValue IN (5, 6)".
+function* comparisonsWithNumbers(sql) {
+  const column = String.raw`(?:\w+\.)?\[?(\w+)\]?`;
+  const operator = String.raw`(?:=|<>|!=|<=|>=|<|>)`;
+  const patterns = [
+    new RegExp(String.raw`(?<![@\w.])${column}\s*${operator}\s*-?\d`, "g"),
+    new RegExp(String.raw`(?<![\w.])-?\d+\s*${operator}\s*${column}(?![\w(])`, "g"),
+    new RegExp(String.raw`(?<![@\w.])${column}\s+(?:NOT\s+)?IN\s*\(\s*-?\d`, "gi"),
+  ];
+  for (const pattern of patterns)
+    for (const match of sql.matchAll(pattern))
+      if (textColumns.has(match[1].toLowerCase())) yield [match[0], match[1]];
+}
+if ([...comparisonsWithNumbers("WHERE p.ParameterValue = 5")].length !== 1)
+  throw new Error("a comparison of a text column with a number goes unseen");
+
 const shapes = new Set();
 let unguarded = 0;
 for (const sql of sent) {
@@ -60,6 +78,13 @@ for (const sql of sent) {
     shapes.add(shape);
     ++unguarded;
     console.error(`the text column ${column} is cast without TRY_CAST: CAST(${shape}) in:\n${sql.slice(0, 2000)}\n`);
+  }
+  for (const [comparison, column] of comparisonsWithNumbers(plain)) {
+    const shape = comparison.replace(/\s+/g, " ");
+    if (shapes.has(shape)) continue;
+    shapes.add(shape);
+    ++unguarded;
+    console.error(`the text column ${column} is compared with a number: ${shape} in:\n${sql.slice(0, 2000)}\n`);
   }
 }
 console.log(`${sent.length} statements: ${unguarded} casts of a text column without TRY_CAST`);

@@ -72,7 +72,7 @@ void ToReal(sqlite3_context* call, sqlite3_value** arguments) {
 
 template <bool kFails>
 void ToBit(sqlite3_context* call, sqlite3_value** arguments) {
-  const std::string_view text = Trim(TextOf(arguments[0]));
+  const std::string_view text = TrimBlanks(TextOf(arguments[0]));
   const bool is_true = EqualsIgnoreCase(text, "TRUE");
   if (is_true || EqualsIgnoreCase(text, "FALSE")) {
     sqlite3_result_int(call, is_true);

@@ -81,7 +81,7 @@ bool Matches(std::string_view text, std::string_view pattern) {
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   Number number = 0;
   if (text.empty()) return number;
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
@@ -151,8 +151,14 @@ bool MatchesLike(std::string_view text, std::string_view pattern) {
   return Matches(ToLower(text), ToLower(pattern));
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 std::optional<int64_t> ParseInteger(std::string_view text) {
-  const std::string_view trimmed = Trim(text);
+  const std::string_view trimmed = TrimBlanks(text);
   if (trimmed == "+" || trimmed == "-") return 0;
   return ParseNumber<int64_t>(text);
 }

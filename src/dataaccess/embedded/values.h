@@ -11,8 +11,11 @@ namespace vexa::embedded {
 // LIKE without regard to case: "%", "_", "[a-z]" and "[^a-z]".
 bool MatchesLike(std::string_view text, std::string_view pattern);
 
-// The whole text must be the number, apart from white space around it. A blank text is 0, and so
-// is a lone sign as a whole number.
+// The text without the blanks around it. A conversion takes them, but no tab or line break.
+std::string_view TrimBlanks(std::string_view text);
+
+// The whole text must be the number, apart from blanks around it. A blank text is 0, and so is a
+// lone sign as a whole number.
 std::optional<int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
 
