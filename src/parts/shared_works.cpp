@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vexa {
@@ -30,9 +33,7 @@ bool ComesBefore(const Candidate& a, const Candidate& b) {
 }  // namespace
 
 SharedWorks::SharedWorks(const CTbLtTmp& works, CTbCompositeTmp& rows)
-    : works_(works), rows_(rows) {
-  RelateDescendants();
-}
+    : works_(works), rows_(rows) {}
 
 void SharedWorks::KeepInLongestRepair() {
   ForEachDuplicate(Trees::kLabourTime, GetMaxLevel(Trees::kAll), [&](int work_id, int level) {
@@ -74,21 +75,48 @@ int SharedWorks::GetMaxLevel(Trees trees) const {
   return level;
 }
 
-// In the order of their second rows. A work that takes no time is never a duplicate.
+// A work that takes no time is never a duplicate.
+bool SharedWorks::MayBeDuplicate(Trees trees, const CompositeRow& row) {
+  return IsIn(trees, row) && !row.is_top() && row.work->work_time > 0;
+}
+
+// In the order of their second rows.
 std::vector<int> SharedWorks::FindDuplicates(Trees trees, int level) const {
   std::map<int, int> row_counts;
   std::vector<int> duplicates;
   for (const CompositeRow& row : rows_) {
-    if (!IsIn(trees, row) || row.is_top() || row.level > level || row.work->work_time <= 0)
-      continue;
+    if (!MayBeDuplicate(trees, row) || row.level > level) continue;
     if (++row_counts[row.work_id()] == 2) duplicates.push_back(row.work_id());
   }
   return duplicates;
 }
 
+// The lowest level down to which some work has two rows, or the largest int if none has.
+int SharedWorks::FirstLevelWithDuplicates(Trees trees) const {
+  constexpr int kNever = std::numeric_limits<int>::max();
+  std::unordered_map<int, std::array<int, 2>> lowest;  // A work's two lowest levels.
+  for (const CompositeRow& row : rows_) {
+    if (!MayBeDuplicate(trees, row)) continue;
+    std::array<int, 2>& levels =
+        lowest.try_emplace(row.work_id(), std::array{kNever, kNever}).first->second;
+    if (row.level < levels[0]) {
+      levels = {row.level, levels[0]};
+    } else {
+      levels[1] = std::min(levels[1], row.level);
+    }
+  }
+  int first = kNever;
+  for (const auto& [work_id, levels] : lowest) first = std::min(first, levels[1]);
+  return first;
+}
+
+// A level that finds no duplicate settles nothing and so changes nothing, and none finds one above
+// the first level down to which some work has two rows. So each pass goes from one such level to
+// the next, which keeps a long tree that shares no work in proportion to its depth.
 void SharedWorks::ForEachDuplicate(Trees trees, int max_level,
                                    FunctionRef<void(int work_id, int level)> settle) {
-  for (int level = 1; level <= max_level; ++level) {
+  for (int level = FirstLevelWithDuplicates(trees); level <= max_level;
+       level = std::max(level + 1, FirstLevelWithDuplicates(trees))) {
     done_.clear();
     for (const int work_id : FindDuplicates(trees, level)) {
       if (!done_.contains(work_id)) settle(work_id, level);
@@ -195,29 +223,38 @@ bool SharedWorks::LiesBelowSubtracted(int tree, int work_id) const {
 // ---- Which works lie below which ----
 
 // From the deepest level up, a parent takes each child and then all that lie below the child.
-void SharedWorks::RelateDescendants() {
-  for (int level = GetMaxLevel(Trees::kAll); level >= 1; --level) {
-    std::set<std::array<int, 3>> related;
+// Levels, parents and works stay as the trees were built, whatever the passes have done since.
+void SharedWorks::RelateDescendants(int tree) const {
+  // The tree's rows below its top, deepest level first, each level in the order of the rows.
+  std::map<int, std::vector<const CompositeRow*>, std::greater<>> levels;
+  for (const CompositeRow& row : rows_) {
+    if (row.top_work_id == tree && !row.is_top()) levels[row.level].push_back(&row);
+  }
+  for (const auto& [level, members] : levels) {
+    std::set<TreeWork> related;  // Parent and child.
     // What the lists that this level adds to hold, so that a long list is searched in one step.
-    std::map<TreeWork, std::unordered_set<int>> held;
-    for (const CompositeRow& row : rows_) {
-      const int tree = row.top_work_id;
-      if (row.level != level || !related.insert({tree, row.parent_work_id, row.work_id()}).second)
-        continue;
-      std::vector<int>& below_parent = descendants_[{tree, row.parent_work_id}];
-      const auto [entry, first] = held.try_emplace({tree, row.parent_work_id});
+    std::map<int, std::unordered_set<int>> held;
+    for (const CompositeRow* row : members) {
+      if (!related.emplace(row->parent_work_id, row->work_id()).second) continue;
+      std::vector<int>& below_parent = descendants_[{tree, row->parent_work_id}];
+      const auto [entry, first] = held.try_emplace(row->parent_work_id);
       std::unordered_set<int>& in_list = entry->second;
       if (first) in_list.insert(below_parent.begin(), below_parent.end());
       const auto add_once = [&](int id) {
         if (in_list.insert(id).second) below_parent.push_back(id);
       };
-      add_once(row.work_id());
-      for (const int deeper : Descendants(tree, row.work_id())) add_once(deeper);
+      add_once(row->work_id());
+      for (const int deeper : Related(tree, row->work_id())) add_once(deeper);
     }
   }
 }
 
 std::span<const int> SharedWorks::Descendants(int tree, int work_id) const {
+  if (related_trees_.insert(tree).second) RelateDescendants(tree);
+  return Related(tree, work_id);
+}
+
+std::span<const int> SharedWorks::Related(int tree, int work_id) const {
   const auto entry = descendants_.find({tree, work_id});
   return entry == descendants_.end() ? std::span<const int>() : entry->second;
 }

@@ -39,7 +39,9 @@ class SharedWorks {
 
   static bool IsIn(Trees trees, const CompositeRow& row);
   int GetMaxLevel(Trees trees) const;
+  static bool MayBeDuplicate(Trees trees, const CompositeRow& row);
   std::vector<int> FindDuplicates(Trees trees, int level) const;
+  int FirstLevelWithDuplicates(Trees trees) const;
   void ForEachDuplicate(Trees trees, int max_level,
                         FunctionRef<void(int work_id, int level)> settle);
 
@@ -51,13 +53,17 @@ class SharedWorks {
   double UncountedTimeOf(int tree, int work_id, std::set<int>& counted) const;
   bool LiesBelowSubtracted(int tree, int work_id) const;
 
-  void RelateDescendants();
+  void RelateDescendants(int tree) const;
   std::span<const int> Descendants(int tree, int work_id) const;
+  std::span<const int> Related(int tree, int work_id) const;
   double OwnTime(int work_id) const { return works_.FindWork(work_id)->work_time; }
 
   const CTbLtTmp& works_;
   CTbCompositeTmp& rows_;
-  std::map<TreeWork, std::vector<int>> descendants_;
+  // Filled a tree at a time, when a question about the tree first needs it: a tree that shares no
+  // work with another is never asked about, and a chain of n works holds n²/2 relations.
+  mutable std::map<TreeWork, std::vector<int>> descendants_;
+  mutable std::set<int> related_trees_;
   std::set<TreeWork> subtracted_;
   std::set<int> done_;  // The works that the current level has taken out of some tree.
 };

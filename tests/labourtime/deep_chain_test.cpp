@@ -78,6 +78,19 @@ TEST_F(DeepChainTest, AWorkCountsTheWholeChainOfWhatItExcludes) {
   });
 }
 
+// The selected work's own time contains all that it includes, however deep: it is charged alone,
+// with the one work that it includes directly listed below it.
+TEST_F(DeepChainTest, TheFullCalculationChargesAChainOfInclusionsOnce) {
+  GivenChain("TB_LT_LTInclusive Visible=1");
+  OnStackOf(kHostStack, [] {
+    const int ids[] = {1};
+    std::vector<std::string> charged;
+    for (const std::string& line : Rows(GetInWorkCalcExt, 1, 0, 0, ids, 1, 1, "en", "DE"))
+      charged.push_back(Charged(line));
+    EXPECT_THAT(charged, ElementsAre("1 0 1.50", "2 1 0.00"));
+  });
+}
+
 TEST_F(DeepChainTest, BodiesAreFoundAtTheEndOfAChainOfInclusions) {
   // Past the end of the chain, an item whose works tell bodies apart.
   GivenChain("TB_LT_LTInclusive", Format(R"(
