@@ -10,8 +10,6 @@ namespace {
 // The first year of a datetime column.
 constexpr int kFirstYear = 1753;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Each function takes its part off the front of the text, or gives false.
 class DateReader {
  public:

@@ -21,6 +21,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // These remove white space.
 std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);

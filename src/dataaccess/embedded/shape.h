@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace vexa::embedded {
 
 // The values are the bytes that stand for the literals in a shape.
@@ -46,7 +48,6 @@ class Shape {
   std::vector<Literal> literals_;
 };
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool IsWordCharacter(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '@';
