@@ -121,30 +121,33 @@ Sql GetTdTyreDataQuery6Count(int tyre_type_id, std::string_view language) {
   return CountRows(GetTdTyreDataQuery6(tyre_type_id, language));
 }
 
-// Only tyres whose sizes are numbers count: an empty size converts to 0, but it is none. Speed
-// indices rank as the alphabet does, except that H lies between U and V. Of tyres of one rank, the
-// ids choose, so that every engine takes the same.
+// A size of a tyre's details as a number, or null for a text that is none.
+Sql SizeRank(const Sql& size) { return Fragment("TRY_CAST(REPLACE({}, ',', '.') AS float)", size); }
+
+// An empty size converts to 0, but it is none.
+Sql IsSize(const Sql& size) {
+  return Fragment("{} IS NOT NULL AND LTRIM({}) <> ''", SizeRank(size), size);
+}
+
+// Only tyres whose sizes are numbers count. Speed indices rank as the alphabet does, except that H
+// lies between U and V. Of tyres of one rank, the ids choose, so that every engine takes the same.
 Sql GetTdTyreDataSmallestTyreQuery(int tyre_type_id, int application, std::string_view language) {
+  const Sql sizes[] = {"fd.TyreWidth"_sql, "fd.AspectRatio"_sql, "fd.RimDiameter"_sql,
+                       "fd.LoadIndex"_sql};
   return MakeQuery("GetTdTyreDataSmallestTyreQuery", R"(
       SELECT DISTINCT TOP 1 {columns},
-        TRY_CAST(REPLACE(fd.TyreWidth, ',', '.') AS float) AS WidthRank,
-        TRY_CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) AS AspectRank,
-        TRY_CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) AS RimRank,
-        TRY_CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) AS LoadRank,
+        {width} AS WidthRank, {aspect} AS AspectRank, {rim} AS RimRank, {load} AS LoadRank,
         REPLACE(REPLACE(fd.SpeedIndex, 'U', 'UA'), 'H', 'UH') AS SpeedRank
       FROM TB_Tyre_TType AS given
         INNER JOIN TB_Tyre_TType AS tt ON given.TypeID = tt.TypeID
         INNER JOIN TB_Tyre_TTypeEquipment AS e ON tt.TTypeID = e.TTypeID {tyres}
       WHERE given.TTypeID = {tyre_type} AND f.Application = {application}
-        AND TRY_CAST(REPLACE(fd.TyreWidth, ',', '.') AS float) IS NOT NULL
-        AND TRY_CAST(REPLACE(fd.AspectRatio, ',', '.') AS float) IS NOT NULL
-        AND TRY_CAST(REPLACE(fd.RimDiameter, ',', '.') AS float) IS NOT NULL
-        AND TRY_CAST(REPLACE(fd.LoadIndex, ',', '.') AS float) IS NOT NULL
-        AND LTRIM(fd.TyreWidth) <> '' AND LTRIM(fd.AspectRatio) <> ''
-        AND LTRIM(fd.RimDiameter) <> '' AND LTRIM(fd.LoadIndex) <> ''
+        AND {is_width} AND {is_aspect} AND {is_rim} AND {is_load}
       ORDER BY WidthRank, AspectRank, RimRank, LoadRank, SpeedRank, fTyreID, rTyreID)",
-                   EquipmentColumns(DetailColumns), JoinTyresWithDetails(language), tyre_type_id,
-                   application);
+                   EquipmentColumns(DetailColumns), SizeRank(sizes[0]), SizeRank(sizes[1]),
+                   SizeRank(sizes[2]), SizeRank(sizes[3]), JoinTyresWithDetails(language),
+                   tyre_type_id, application, IsSize(sizes[0]), IsSize(sizes[1]), IsSize(sizes[2]),
+                   IsSize(sizes[3]));
 }
 
 // An empty speed index is stored as it is or enciphered.
