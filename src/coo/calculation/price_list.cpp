@@ -262,11 +262,12 @@ void CTbCOOServicePart::LoadFuelPrices(int package_id, const CooBaseData& base) 
 // A saved price holds for the part in each set that has it, at its first row there.
 void CTbCOOServicePart::LoadPartPrices(int calc_id) {
   for (const Row& row : g_VexaData.OpenSet(GetCOO_Part_PriceQuery(calc_id), Source::kCoo)) {
+    const int part_id = row.Int(1);
+    const float price = row.Float(2);
     std::set<int> set_items;
     for (COOServicePartItem* part : ValuesOf(by_item_, row.Int(0))) {
-      if (part->part_id != row.Int(1) || !set_items.insert(part->set_item_id).second) continue;
-      if (const float price = row.Float(2); price != 0 && price != part->price)
-        part->ChangePrice(price);
+      if (part->part_id != part_id || !set_items.insert(part->set_item_id).second) continue;
+      if (price != 0 && price != part->price) part->ChangePrice(price);
       part->selected |= row.Bool(3);
     }
   }
