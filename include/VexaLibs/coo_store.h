@@ -304,11 +304,11 @@ VEXA_API int VEXA_CALL Has_COO_History(int user_id, int* has_history);
 
 /**
  * Adds an entry under the first 199 characters of `name`. When the user has that name already,
- * nothing is stored, the status is 0 and the id -1. `save_date` is read as "05.03.2012 14:30:07",
- * "2012-03-05T14:30:07", "2012-03-05 14:30:07" or "20120305 14:30:07", each also without its time
- * or its seconds, and means the same under every language of the server's login; an empty date is
- * 01.01.1900 00:00:00. What is no date, or lies before 1753, stores nothing and gives
- * VEXA_BAD_ARGUMENT.
+ * nothing is stored, the status is 0 and the id -1, and `save_date` is not read. Else `save_date`
+ * is read as "05.03.2012 14:30:07", "2012-03-05T14:30:07", "2012-03-05 14:30:07" or
+ * "20120305 14:30:07", each also without its time or its seconds, and means the same under every
+ * language of the server's login; an empty date is 01.01.1900 00:00:00. What is no date, or lies
+ * before 1753, stores nothing and gives VEXA_BAD_ARGUMENT.
  */
 VEXA_API int VEXA_CALL Set_COO_History(int user_id, const char* name, const char* save_date,
                                        const char* data, int* history_id);

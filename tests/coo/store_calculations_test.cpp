@@ -125,8 +125,19 @@ TEST_F(StoreCalculationsTest, SaveDateThatIsNoDateStoresNothing) {
     EXPECT_EQ(Set_COO_History(7, "Van", date, "data", &id), VEXA_BAD_ARGUMENT) << date;
     EXPECT_EQ(id, -1);
   }
-  EXPECT_THAT(TakeStatements(), IsEmpty());
+  EXPECT_THAT(TakeStatements(), Each(Not(HasSubstr("INSERT"))));
   EXPECT_EQ(Number(Has_COO_History, 7), 0);
+}
+
+// A name that the user has already stores nothing whatever the date, so its date is never read.
+TEST_F(StoreCalculationsTest, SaveDateOfANameThatExistsIsNotRead) {
+  EXPECT_EQ(Number(Set_COO_History, 7, "Van", "2012-03-05", "first"), 1);
+  for (const char* date : {"yesterday", "2012-03-06"}) {
+    int id = 5;
+    EXPECT_EQ(Set_COO_History(7, "Van", date, "second", &id), VEXA_OK) << date;
+    EXPECT_EQ(id, -1);
+  }
+  EXPECT_THAT(Rows(Get_COO_HistoryForUser, 7), ElementsAre("1|Van|05.03.2012 00:00:00"));
 }
 
 TEST_F(StoreCalculationsTest, StoredTextsSetTheLengthOnlyWhenTheyDoNotFit) {

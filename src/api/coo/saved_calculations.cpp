@@ -136,7 +136,9 @@ int Has_COO_History(int user_id, int* has_history) {
 int Set_COO_History(int user_id, const char* name, const char* save_date, const char* data,
                     int* history_id) {
   return Call("Set_COO_History", name, save_date, data, history_id).Write([&] {
-    *history_id = kNoHistoryId;  // what a failure leaves
+    *history_id = kNoHistoryId;  // what a failure, or a name that the user has, leaves
+    // A name that exists stores nothing, so its date is not read.
+    if (g_VexaData.GetIntValue(Get_COO_HistoryID_Query(user_id, name), Source::kCoo) > 0) return;
     *history_id =
         InsertIntoStore(Set_COO_History_Query(user_id, name, ReadSaveDate(save_date), data));
   });

@@ -8,13 +8,13 @@ namespace {
 
 constexpr size_t kHistoryNameLength = 199;
 
+}  // namespace
+
 Sql Get_COO_HistoryID_Query(int user_id, std::string_view name) {
   return MakeQuery("Get_COO_HistoryID_Query",
                    "SELECT HistoryID FROM TB_COO_History {} WHERE UserID = {} AND Name = {}",
-                   Reserved(), user_id, name);
+                   Reserved(), user_id, FirstCharacters(name, kHistoryNameLength));
 }
-
-}  // namespace
 
 Sql Get_COO_Calculation_Query(int user_id, int calc_id) {
   return MakeQuery("Get_COO_Calculation_Query", R"(

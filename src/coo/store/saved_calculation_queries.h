@@ -63,6 +63,8 @@ Sql Get_COO_HistoryForUser_Query(int user_id);
 Sql Get_COO_History_Query(int history_id);
 Sql Has_COO_History_Query(int user_id);
 Sql Get_UserIDByHistoryID_Query(int history_id);
+// Selects the id of the user's entry of a name, cut short as a stored name is.
+Sql Get_COO_HistoryID_Query(int user_id, std::string_view name);
 // Cuts a long name short. Selects the new id, or kNoHistoryId when the user has that name already.
 Sql Set_COO_History_Query(int user_id, std::string_view name, const DateTime& save_date,
                           std::string_view data);
