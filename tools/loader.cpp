@@ -69,8 +69,9 @@ class RowReader {
     }
   }
 
-  RowInserter::Value ValueOf(const Field& field, const Schema::Column& column) const {
+  RowInserter::Value ValueOf(const Field& field, const Schema::Column& column) {
     if (!field.quoted && field.text == "NULL") return nullptr;
+    if (column.bit) return ParseBit(field.text);
     if (column.type == ValueType::kInteger) return ParseInteger(field.text);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
