@@ -50,11 +50,13 @@ bool IsReadme(const fs::path& entry) {
   return EqualsIgnoreCase(entry.stem().string(), "README") && fs::is_regular_file(entry);
 }
 
+bool Holds(const fs::path& folder, const fs::path& file) {
+  return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
+         folder.end();
+}
+
 bool Holds(const fs::path& folder, const std::set<fs::path>& files) {
-  return std::ranges::any_of(files, [&](const fs::path& file) {
-    return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
-           folder.end();
-  });
+  return std::ranges::any_of(files, [&](const fs::path& file) { return Holds(folder, file); });
 }
 
 std::optional<fs::path> FirstUnread(const fs::path& folder, const std::set<fs::path>& read) {
@@ -81,8 +83,12 @@ void CheckSchemaFolder(const fs::path& folder) {
   }
 }
 
-void CheckDataFolder(const fs::path& folder) {
+void CheckDataFolder(const fs::path& folder, const fs::path& output) {
   if (!fs::is_directory(folder)) throw InputError("{} is no folder", folder.string());
+  if (Holds(fs::weakly_canonical(folder), fs::weakly_canonical(output))) {
+    throw InputError("the output folder {} lies in the data folder {}", output.string(),
+                     folder.string());
+  }
   const std::vector<std::string> names = FolderNames();
   for (const fs::path& entry : EntriesOf(folder)) {
     const bool expected = fs::is_directory(entry)

@@ -10,8 +10,8 @@ namespace vexa {
 void CheckSchemaFolder(const std::filesystem::path& folder);
 
 // Throws for an entry of the data folder that is neither the folder of a database, nor common/,
-// nor a README.
-void CheckDataFolder(const std::filesystem::path& folder);
+// nor a README, and for an output folder within the data folder, where the next run would find it.
+void CheckDataFolder(const std::filesystem::path& folder, const std::filesystem::path& output);
 
 // Throws for the first entry within the folders of the data folder that is not among the files
 // read, nor a folder that holds one. The files read are given as std::filesystem::weakly_canonical

@@ -72,7 +72,7 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
 void MakeDatabases(const Options& options) {
   const bool has_data = !options.data_folder.empty();
   CheckSchemaFolder(options.schema_folder);
-  if (has_data) CheckDataFolder(options.data_folder);
+  if (has_data) CheckDataFolder(options.data_folder, options.output_folder);
   const Loader loader(options.schema_folder, options.data_key);
   const auto final_file = [&](Source source) {
     return options.output_folder / (DatabaseName(source) + ".db");

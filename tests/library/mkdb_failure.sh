@@ -49,6 +49,10 @@ echo "<svg/>" >"$data/dat/a.svg"
 [[ $(ls "$work/built") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] ||
   { echo "a run built: $(ls "$work/built")"; exit 1; }
 
+fails "the output folder $data/dat/new lies in the data folder $data" \
+  "$schema" "$data/dat/new" "$data"
+[[ ! -e $data/dat/new ]] || { echo "a failed run left $data/dat/new"; exit 1; }
+
 mkdir "$data/Coo"
 fails_in_new_folder "$data/Coo is not read: a data folder holds common/, dat/"
 rmdir "$data/Coo"
