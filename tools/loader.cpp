@@ -33,6 +33,8 @@ class RowReader {
     }
   }
 
+  const std::vector<fs::path>& named_files() const { return named_files_; }
+
  private:
   void BeginBlock(const BlockHead& head) {
     columns_.clear();
@@ -69,8 +71,9 @@ class RowReader {
     }
   }
 
-  RowInserter::Value ValueOf(const Field& field, const Schema::Column& column) const {
+  RowInserter::Value ValueOf(const Field& field, const Schema::Column& column) {
     if (!field.quoted && field.text == "NULL") return nullptr;
+    if (column.bit) return ParseBit(field.text);
     if (column.type == ValueType::kInteger) return ParseInteger(field.text);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
@@ -78,10 +81,13 @@ class RowReader {
     return StoredText(field.text, column.encipherment);
   }
 
-  std::string BytesOf(const Field& field) const {
+  std::string BytesOf(const Field& field) {
     const std::string_view text = field.text;
     if (!field.quoted && text.starts_with("0x")) return ParseHex(text.substr(2));
-    if (!field.quoted && text.starts_with('<')) return ReadInput(folder_ / PathOf(text.substr(1)));
+    if (!field.quoted && text.starts_with('<')) {
+      named_files_.push_back(folder_ / PathOf(text.substr(1)));
+      return ReadInput(named_files_.back());
+    }
     return field.text;
   }
 
@@ -101,6 +107,7 @@ class RowReader {
   std::vector<const Schema::Column*> columns_;
   size_t constant_count_ = 0;
   std::vector<RowInserter::Value> row_;
+  std::vector<fs::path> named_files_;
 };
 
 void RunSchema(const Schema& schema, const fs::path& file) {
@@ -144,7 +151,7 @@ std::vector<fs::path> FilesOf(Source source, const fs::path& folder, std::string
     }
     std::sort(files.begin() + static_cast<ptrdiff_t>(first), files.end());
   };
-  if (source != Source::kPpdb && source != Source::kCoo) add_files_in(folder / "common");
+  if (source != Source::kPpdb && source != Source::kCoo) add_files_in(folder / kCommonFolder);
   add_files_in(folder / DatabaseName(source));
   return files;
 }
@@ -174,8 +181,8 @@ void Loader::Create(Source source, const fs::path& file) const {
   }
 }
 
-void Loader::Load(Source source, const fs::path& file, std::string_view rows,
-                  const fs::path& folder) const {
+std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::string_view rows,
+                                   const fs::path& folder) const {
   RowInserter inserter(file);
   RowReader reader(schemas_.at(DatabaseName(source)), data_key_, folder, inserter);
   size_t line_number = 0;
@@ -188,6 +195,7 @@ void Loader::Load(Source source, const fs::path& file, std::string_view rows,
     }
   }
   inserter.Commit();
+  return reader.named_files();
 }
 
 }  // namespace vexa

@@ -18,6 +18,9 @@ inline constexpr std::string_view kSampleDataKey = "sample-data-key";
 // The sources that have a schema of their own. The images' table is part of the vehicle data's.
 inline constexpr Source kDatabases[] = {Source::kDat, Source::kWiring, Source::kPpdb, Source::kCoo};
 
+// The folder of the tables that the vehicle data and the wiring share. Its files run first in both.
+inline constexpr char kCommonFolder[] = "common";
+
 // "dat", "wiring", "ppdb" or "coo".
 std::string DatabaseName(Source source);
 
@@ -36,9 +39,10 @@ class Loader {
   // Replaces the file with a database without rows, but for the data key in the vehicle data.
   void Create(Source source, const std::filesystem::path& file) const;
 
-  // Adds all of the rows or none. The files that they name lie in the folder.
-  void Load(Source source, const std::filesystem::path& file, std::string_view rows,
-            const std::filesystem::path& folder = {}) const;
+  // Adds all of the rows or none. The files that they name lie in the folder; gives those files.
+  std::vector<std::filesystem::path> Load(Source source, const std::filesystem::path& file,
+                                          std::string_view rows,
+                                          const std::filesystem::path& folder = {}) const;
 
  private:
   std::map<std::string, Schema> schemas_;  // By database name.

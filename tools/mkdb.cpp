@@ -1,8 +1,10 @@
 // vexa-mkdb: creates the four database files from the schema and a folder of data.
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "folders.h"
 #include "input.h"
 #include "loader.h"
 
@@ -36,11 +38,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
   return Options{folders[0], folders[1], folders[2], std::string(data_key)};
 }
 
-void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder) {
-  if (!fs::is_directory(folder)) throw InputError("{} is no folder", folder.string());
+// Adds the data files and the files that they name to those read.
+void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder,
+                std::set<fs::path>& read) {
   for (const fs::path& data_file : FilesOf(source, folder, ".txt")) {
     try {
-      loader.Load(source, file, ReadInput(data_file), data_file.parent_path());
+      read.insert(fs::weakly_canonical(data_file));
+      for (const fs::path& named :
+           loader.Load(source, file, ReadInput(data_file), data_file.parent_path()))
+        read.insert(fs::weakly_canonical(named));
     } catch (const std::runtime_error& failure) {
       throw InputError("{}: {}", data_file.string(), failure.what());
     }
@@ -61,8 +67,12 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
 }
 
 // No file takes its name before all four are complete, and a failure leaves the output folder as
-// it was, or absent.
+// it was, or absent. The folders are checked before anything is created, but whether every file in
+// the data folder was read is known only at the end.
 void MakeDatabases(const Options& options) {
+  const bool has_data = !options.data_folder.empty();
+  CheckSchemaFolder(options.schema_folder);
+  if (has_data) CheckDataFolder(options.data_folder, options.output_folder);
   const Loader loader(options.schema_folder, options.data_key);
   const auto final_file = [&](Source source) {
     return options.output_folder / (DatabaseName(source) + ".db");
@@ -70,11 +80,12 @@ void MakeDatabases(const Options& options) {
   const auto draft_file = [&](Source source) { return final_file(source).concat(".new"); };
   const std::vector<fs::path> created = MakeFolders(options.output_folder);
   try {
+    std::set<fs::path> read;
     for (const Source source : kDatabases) {
       loader.Create(source, draft_file(source));
-      if (!options.data_folder.empty())
-        LoadFolder(loader, source, draft_file(source), options.data_folder);
+      if (has_data) LoadFolder(loader, source, draft_file(source), options.data_folder, read);
     }
+    if (has_data) CheckAllRead(options.data_folder, read);
     for (const Source source : kDatabases) {
       RemoveDatabase(final_file(source));
       fs::rename(draft_file(source), final_file(source));

@@ -77,6 +77,13 @@ int64_t ParseInteger(std::string_view text) {
   return number;
 }
 
+// The server would store 1 for every number but 0. Any other number is refused, since it is more
+// likely a slip, or a field in the wrong column, than a yes.
+int64_t ParseBit(std::string_view text) {
+  if (text != "0" && text != "1") throw InputError("\"{}\" is no bit, which is 0 or 1", text);
+  return text == "1" ? 1 : 0;
+}
+
 double ParseReal(std::string_view text) {
   double number = 0;
   if (!ParseWhole(text, number) || !std::isfinite(number))

@@ -25,6 +25,7 @@ std::vector<Field> ParseRow(std::string_view line);
 
 // These give a field's value, and throw for one that is not of that kind.
 int64_t ParseInteger(std::string_view text);
+int64_t ParseBit(std::string_view text);
 double ParseReal(std::string_view text);
 std::string ParseDateTime(std::string_view text);
 std::string ParseHex(std::string_view digits);

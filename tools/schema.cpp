@@ -80,7 +80,8 @@ void Schema::ReadTables(const std::vector<std::string_view>& lines) {
       table = nullptr;
     } else if (table != nullptr && words.size() > 1) {
       if (const std::optional<ValueType> type = TypeNamed(BareName(words[1])))
-        table->push_back({BareName(words[0]), *type, EnciphermentOf(TrimRight(line))});
+        table->push_back({BareName(words[0]), *type, EnciphermentOf(TrimRight(line)),
+                          EqualsIgnoreCase(BareName(words[1]), "bit")});
     }
   }
 }

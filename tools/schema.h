@@ -24,6 +24,7 @@ class Schema {
     std::string name;
     ValueType type;
     Encipherment encipherment;
+    bool bit;  // An integer that is 0 or 1.
   };
 
   explicit Schema(const std::vector<std::filesystem::path>& files);

@@ -33,7 +33,8 @@ class LoaderTest : public testing::Test {
           Name varchar(50) DEFAULT 'none',
           Price decimal(9, 2),
           Saved datetime,
-          Data varbinary(max)
+          Data varbinary(max),
+          Active bit NOT NULL DEFAULT 0
         ))");
     MakeLoader().Create(Source::kDat, file_);
   }
@@ -108,6 +109,25 @@ TEST_F(LoaderTest, AnErrorNamesItsLineAndLoadsNothing) {
   }
   EXPECT_THAT([&] { Load("1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 1: a row")));
   EXPECT_EQ(Rows("SELECT ID FROM T"), "");
+}
+
+// A bit takes nothing but 0 and 1, where the server would store 1 for every number but 0.
+TEST_F(LoaderTest, ABitIsZeroOrOne) {
+  Load("[T] ID | Active\n1 | 0\n2 | 1");
+  EXPECT_EQ(Rows("SELECT ID, Active FROM T ORDER BY ID"), "1|0;2|1;");
+  const std::pair<const char*, const char*> cases[] = {
+      {"2", "line 2: Active: \"2\" is no bit, which is 0 or 1"},
+      {"-1", "line 2: Active: \"-1\" is no bit"},
+      {"0.5", "line 2: Active: \"0.5\" is no bit"},
+      {"true", "line 2: Active: \"true\" is no bit"},
+      {"", "line 2: Active: \"\" is no bit"},
+      {"NULL", "line 2: NOT NULL constraint failed: T.Active"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { Load(Format("[T] ID | Active\n4 | {}", c.first)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(c.second)));
+  }
+  EXPECT_EQ(Rows("SELECT ID FROM T WHERE ID = 4"), "");
 }
 
 TEST_F(LoaderTest, CreateStartsAfreshAndLeavesNothingAfterAFailure) {
