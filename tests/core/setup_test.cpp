@@ -83,6 +83,29 @@ TEST_F(SetupTest, AnEngineTheLibraryLacksFailsTheConnectAndSaysSo) {
   EXPECT_EQ(ConnectWithMessage(" Engine = SQLite" + file), VEXA_OK);
 }
 
+// Each message names the vehicle data and, where there is one, its file.
+TEST_F(SetupTest, AFailedConnectSaysWhichDatabaseFailedAndWhy) {
+  WriteFile("notes.txt", "not a database, but long enough to be read as a header of one");
+  const std::string wiring = ConnectionEntry(ConnectionText(Source::kWiring), "file").value();
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"engine=sqlite;file=" + Path("missing.db"),
+       "DAT: cannot open " + Path("missing.db") + ": unable to open database file"},
+      {"engine=sqlite;file=" + Path("notes.txt"),
+       "DAT: cannot open " + Path("notes.txt") + ": file is not a database"},
+      {"engine=sqlite;database=dat", "DAT: no database file is named"},
+      {"engine=sqlite;file=" + wiring + ";database=dat",
+       "DAT: cannot read the data key from " + wiring +
+           ": there is no table TB_Application_Text_Txt"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_EQ(ConnectWithMessage(text), VEXA_NOT_CONNECTED) << text;
+    EXPECT_EQ(message_, message);
+    EXPECT_EQ(Status(GetLanguages), VEXA_NOT_CONNECTED) << text;
+  }
+}
+
 TEST_F(SetupTest, TheDataKeyMustBeReadable) {
   const auto store_key = [&](const std::string& stored) {
     ChangeVehicleData(Fragment("UPDATE TB_Application_Text_Txt SET TextStr = {}", stored));
