@@ -2,7 +2,10 @@
  * VexaLibs: vehicle repair data and cost of ownership, for C99 and C++ hosts.
  *
  * Starting. Call InitVexaLibs, then SetupPPDBConnection and SetupCOODBConnection if there are such
- * databases, then one of the SetConnection exports.
+ * databases, then one of the SetConnection exports. A text of these two that cannot be opened makes
+ * the connect fail with 10. Without SetupPPDBConnection the part lists find no numbers or prices;
+ * SetupPPDBConnection("") instead names a parts-price database that has no connection. The header
+ * of each export that reads prices says what it gives in either case.
  *
  * Status. An export returns a VexaStatus (status.h). Unless it says otherwise, it gives 5 before
  * InitVexaLibs, then 10 without a connection, then 6006 where it checks ids. A null pointer that
