@@ -1,6 +1,7 @@
 /*
  * The cost-of-ownership calculations: what services, wear parts, fluids and tyres cost over a
  * period of use. They need the parts-price and the cost-of-ownership database, and check no id.
+ * Without a parts-price database, and after SetupPPDBConnection(""), they give 7002.
  *
  * `schedule_id` is the qualifier of one of the type's service schedules. Times, wages and prices
  * are those of `country`, and the amounts are in the currency of `target_country`. The company's

@@ -50,7 +50,10 @@ VEXA_API int VEXA_CALL Get_COO_Default_Intervall(int type_id, int item_group_id,
 /** Gives the hourly wage of a make's workshops, or 0. Ends the held result. */
 VEXA_API int VEXA_CALL Get_COO_Default_WorkCost(int make_id, const char* country, float* wage);
 
-/** Gives the make's lowest price of a fluid, or 0. Ends the held result. */
+/**
+ * Gives the make's lowest price of a fluid, or 0. Ends the held result. Without a parts-price
+ * database, and after SetupPPDBConnection(""), it gives 7001.
+ */
 VEXA_API int VEXA_CALL Get_COO_Default_FuelPrice(int make_id, int item_id, const char* country,
                                                  float* price);
 
@@ -87,7 +90,8 @@ VEXA_API int VEXA_CALL Get_COO_IntervalForTypeAndWork(int type_id, int work_id, 
  * has passed. Row: position, text, km and month interval, km and month minimum, km and month
  * maximum, times due (weighted), hours each time, hours in all, kind, WorkID, an empty field, 1
  * each for saved kilometres, months and hours, ItemMpID, KorID, 1 with the company's interval, 1
- * when a calculation leaves the work out.
+ * when a calculation leaves the work out. Without a parts-price database, and after
+ * SetupPPDBConnection(""), it gives 7002.
  */
 VEXA_API int VEXA_CALL Get_COO_WorkStepsList(int type_id, int schedule_id, int body_id,
                                              const char* country, const char* language, int end_km,
@@ -122,7 +126,8 @@ VEXA_API int VEXA_CALL Get_COO_IntervallHistory(int type_id, int schedule_id, in
  * often the work falls due. The package's fluid prices and the prices and choices saved with the
  * calculation hold unless `ignore_stored` is set. Row: variant text, part number, text, quantity,
  * factor, price, cost, 1 on the variant that is charged, PartID, ItemMpID, 1 with a saved price,
- * the variant's QualColID, 1 with the package's price.
+ * the variant's QualColID, 1 with the package's price. Without a parts-price database, and after
+ * SetupPPDBConnection(""), it gives 7002.
  */
 VEXA_API int VEXA_CALL Get_COO_Parts(int type_id, int schedule_id, int body_id, const char* country,
                                      const char* language, int work_id, float factor,
@@ -146,7 +151,8 @@ VEXA_API int VEXA_CALL Get_COO_JobCompareWorks(int type_id, int schedule_id, int
  * fill amounts. An item that several works need comes once. Row: text, the needed ItemMpID, WorkID,
  * the part's own ItemMpID, quantity, price, price of the set, 1 for a fluid, 1 for a tyre, 1 for a
  * service's part, part number, price date, supplier, the part's QualColID, the fill amount's
- * QualColID, sort code.
+ * QualColID, sort code. Without a parts-price database, and after SetupPPDBConnection(""), it
+ * gives 7002.
  */
 VEXA_API int VEXA_CALL Get_COO_JobCompareParts(int type_id, int schedule_id, int body_id,
                                                const char* country, const char* language,

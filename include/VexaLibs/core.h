@@ -141,7 +141,15 @@ VEXA_API int VEXA_CALL GetVexaText(int id, const char* kind, const char* languag
  */
 VEXA_API int VEXA_CALL GetCssStyle(const char* style, char* buffer, int* length);
 
-/* ---- The topic tree. Class ids keep a list to the items of those vehicle classes. ---- */
+/* ---- The topic tree. Class ids keep a list to the items of those vehicle classes. ----
+ *
+ * Each main group belongs to one domain, a tree of its own. The library's own lists take domain 1
+ * for the labour times, 4 for the tyre data, 6 for the service positions and 8 for the SOS
+ * manuals; other domains are trees of the data alone, such as those of adjustment data or technical
+ * manuals. Only GetMainGroups1 and GetMainGroups list by `domain_id`, and a domain without main
+ * groups gives an empty list. The other exports here take groups and items of any domain, and use
+ * `domain_id` only to tell their held results apart.
+ */
 
 /** Lists the main groups of a domain. Row: MGID, text. */
 VEXA_API int VEXA_CALL GetMainGroups1(int domain_id, const char* language, const int* class_ids,

@@ -18,7 +18,10 @@
 
 /** What a search looks for. Any other kind, and an empty number or position, keeps all works. */
 enum VexaSearchKind {
-  /** Works with a part of that number, or of one that it replaces or that replaced it. */
+  /**
+   * Works with a part of that number, or of one that it replaces or that replaced it. Without a
+   * parts-price database it finds nothing, and after SetupPPDBConnection("") it gives 7002.
+   */
   VEXA_SEARCH_PART_NUMBER = 1,
   /** Works with exactly that position. */
   VEXA_SEARCH_POSITION = 2,
@@ -50,7 +53,11 @@ VEXA_API int VEXA_CALL GetLtBodiesInt(int type_id, const char* language, const c
 /** The same for "DE". */
 VEXA_API int VEXA_CALL GetLtBodies(int type_id, const char* language, char* buffer, int* length);
 
-/** GetLtBodiesInt, but where the repairs name no body, those of the type's parts are listed. */
+/**
+ * GetLtBodiesInt, but where the repairs name no body, those of the type's parts are listed. Then,
+ * without a parts-price database, body 0 stands alone, and after SetupPPDBConnection("") the status
+ * is 7001.
+ */
 VEXA_API int VEXA_CALL GetLtBodiesForCOO(int type_id, const char* language, const char* country,
                                          char* buffer, int* length);
 

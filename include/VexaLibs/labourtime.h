@@ -7,8 +7,9 @@
  * international ones of their item and kind of repair. The name of a work with a composite time
  * ends in a note in parentheses.
  *
- * Each export gives 6006 unless `type_id` is above 0 and `body_id` not below 0. Rows end in
- * "[ids]", which are ItemMpID, KorID and QualColID, when advanced output is on.
+ * Each export gives 6006 unless `type_id` is above 0 and `body_id` not below 0. With advanced
+ * output on, rows end in the ItemMpID, KorID and QualColID of the work listed, three fields that
+ * the rows below show as "[ItemMpID, KorID, QualColID]".
  *
  * A search by generic articles goes by article, criterion and value. While it has found nothing it
  * drops the value and then the criterion; an empty value or criterion 0 drops them at once.
@@ -25,7 +26,7 @@
 
 /*
  * The time is that of the work and of all works that it excludes. Row: WorkID, time, name,
- * qualifier text, [position], [ids].
+ * qualifier text, [position], [ItemMpID, KorID, QualColID].
  */
 
 /** Lists the works of an item and kind of repair. */
@@ -103,7 +104,7 @@ VEXA_API int VEXA_CALL Get_Ctrl_LtItems5(int type_id, int body_id, const char* l
 
 /*
  * These list each work that excludes others, followed by those, each with its own time. Row:
- * WorkID asked for, WorkID listed, time, name, an empty field, [ids].
+ * WorkID asked for, WorkID listed, time, name, an empty field, [ItemMpID, KorID, QualColID].
  */
 
 /** Lists one work and those that it excludes. The rows lack the first field. */
@@ -151,7 +152,7 @@ VEXA_API int VEXA_CALL Get_Ctrl_LtExclusive5(int type_id, int body_id, const cha
 /*
  * These list extra times that depend on the equipment: the host picks the variants that apply. A
  * work of one body has the variants of exactly that body. Row: WorkID asked for, WorkID of the
- * variant, time, name, an empty field, [position], [ids].
+ * variant, time, name, an empty field, [position], [ItemMpID, KorID, QualColID].
  */
 
 /** Lists the exclusion qualifiers of one work. The rows lack the first field. */

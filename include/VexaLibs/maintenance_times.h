@@ -14,7 +14,7 @@
 
 /*
  * The time is that of the work and of all works that it excludes. Row: WorkID, time, name,
- * qualifier text, [position], [ids].
+ * qualifier text, [position], [ItemMpID, KorID, QualColID].
  */
 
 /** Lists the maintenance works of an item and kind of repair. */
@@ -49,7 +49,7 @@ VEXA_API int VEXA_CALL GetMdItems2(int type_id, int body_id, const char* languag
 
 /*
  * These list, for each work that excludes others, those and then the work, each with its own time.
- * Row: WorkID asked for, WorkID listed, time, name, an empty field, [ids].
+ * Row: WorkID asked for, WorkID listed, time, name, an empty field, [ItemMpID, KorID, QualColID].
  */
 
 /** Lists the works that one work excludes, and then itself. The rows lack the first field. */
@@ -72,7 +72,7 @@ VEXA_API int VEXA_CALL GetMdExclusive2(int type_id, int body_id, const char* lan
 
 /*
  * Row: WorkID asked for, WorkID of the variant (not negated), time, name, an empty field,
- * [position], [ids].
+ * [position], [ItemMpID, KorID, QualColID].
  */
 
 /** Lists the exclusion qualifiers of one work. The rows lack the first field. */

@@ -3,7 +3,9 @@
  *
  * A negative work id is a maintenance work. `body_id` is a body's qualifier, or 0. `reserved` is
  * not used and must not be negative. Fields in brackets come only with the advanced labour-time
- * output. Without a parts-price database only the fill amounts are shown.
+ * output. Without a parts-price database only the fill amounts are shown. After
+ * SetupPPDBConnection("") the exports with separate amounts and parts give 7002, and the others
+ * give it in every mode but VEXA_PARTS_AMOUNTS and VEXA_SPARES_AMOUNTS, or with `with_parts` set.
  */
 #ifndef VEXALIBS_PART_INFO_H
 #define VEXALIBS_PART_INFO_H

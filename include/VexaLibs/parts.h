@@ -12,8 +12,9 @@
 
 /* ---- Parts and prices ----
  *
- * These give an empty result without a parts-price database. "Variant" is the text of the body, if
- * any, and that of the qualifier. A part that cannot be ordered has "*" behind its number, or a
+ * These give an empty result without a parts-price database, that is while SetupPPDBConnection has
+ * not been called. After SetupPPDBConnection("") they give 7001. "Variant" is the text of the body,
+ * if any, and that of the qualifier. A part that cannot be ordered has "*" behind its number, or a
  * remark in place of a missing number.
  */
 
@@ -52,8 +53,9 @@ VEXA_API int VEXA_CALL GetInPartByOENr(const char* part_nr, int make_id, const c
                                        const char* language, char* buffer, int* length);
 
 /**
- * Describes the first part of an item; this one needs the parts-price database. A qualifier of -1
- * matches any, and `reserved2` is not used.
+ * Describes the first part of an item; this one needs the parts-price database. It reads the prices
+ * through the vehicle data, and gives 7002 without a parts-price database and after
+ * SetupPPDBConnection(""). A qualifier of -1 matches any, and `reserved2` is not used.
  * Row: ItemMpID, item text, the fill amount's qualifier text, amount, unit, `fill_qualifier_id`,
  * the part's qualifier text, number, price, `set_qualifier_id`.
  */

@@ -18,7 +18,11 @@ enum VexaStatus {
   VEXA_LANGUAGE_NOT_SUPPORTED = 50,
   /** An argument cannot be used, or leads to an amount that is not finite. */
   VEXA_BAD_ARGUMENT = 87,
-  /** A language code has more than three characters. */
+  /**
+   * SetDefaultLanguage was given a language code of more than three characters. No other export
+   * checks the length: to them a longer code is a language that the data does not know, which
+   * VexaLibs.h describes.
+   */
   VEXA_LANGUAGE_TOO_LONG = 111,
   /** The buffer is too small; its length now holds the room needed. */
   VEXA_BUFFER_TOO_SMALL = 234,

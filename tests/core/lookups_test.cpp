@@ -24,6 +24,7 @@ TEST_F(LookupsTest, LanguagesAndApplicationTextsNeverShowTheDataKey) {
   )");
   EXPECT_THAT(Rows(GetLanguages), UnorderedElementsAre("en", "de"));
   EXPECT_THAT(Rows(GetAppTexts, "EN"), ElementsAre("1|Driver's side"));
+  EXPECT_THAT(Rows(GetAppTexts, "english"), IsEmpty());
   EXPECT_EQ(Text(GetVexaText, 2, "App", "de"), "Tür");
   EXPECT_EQ(Text(GetVexaText, 9999, "App", "en"), "");
   EXPECT_EQ(Text(GetDatabaseUpdateDate), "01.03.2024");

@@ -73,6 +73,18 @@ TEST_F(SetupTest, AFailedConnectEndsTheFormerOneAndSaysWhy) {
   EXPECT_EQ(Status(GetLanguages), VEXA_NOT_CONNECTED);
 }
 
+TEST_F(SetupTest, APriceOrCostTextThatDoesNotOpenFailsTheConnect) {
+  const std::string missing = "engine=sqlite;file=" + Path("missing.db") + ";database=x";
+  for (const auto setup : {SetupPPDBConnection, SetupCOODBConnection}) {
+    Unload();
+    Number(InitVexaLibs, "", "");
+    setup(missing.c_str());
+    EXPECT_EQ(ConnectWithMessage(ConnectionText(Source::kDat)), VEXA_NOT_CONNECTED);
+    EXPECT_THAT(message_, HasSubstr("missing.db"));
+    EXPECT_EQ(Status(GetLanguages), VEXA_NOT_CONNECTED);
+  }
+}
+
 // A text that opens with an engine entry is meant for an engine of the library, never for ODBC.
 TEST_F(SetupTest, AnEngineTheLibraryLacksFailsTheConnectAndSaysSo) {
   const std::string file = ";file=" + Path("db/dat.db") + ";database=dat";

@@ -161,6 +161,35 @@ TEST_F(PartsTest, WithoutAPriceDatabaseNothingIsFound) {
   EXPECT_EQ(Number(GetInPartAmount, 1), 0);
 }
 
+// An emptied parts-price text still names a database, one without a connection: the statements on
+// it cannot run, and neither can those of the vehicle data that name its tables.
+TEST_F(PartsTest, AnEmptiedPriceTextFailsWhereNoPriceDatabaseFindsNothing) {
+  const int works[] = {110};
+  const auto statuses = [&] {
+    char amounts[4096];
+    char parts[4096];
+    int amounts_length = sizeof amounts;
+    int parts_length = sizeof parts;
+    return std::vector<int>{
+        Status(GetInPart, 1, 10, "en", "DE"),
+        Status(GetInParts1, 1, "OIL", "en", "DE"),
+        Status(GetInPartDetail, 1, 0, 0, 10, 0, -1, -1, "DE", "en"),
+        GetInPartInfoByWorkIds_OE(1, 0, 0, works, 1, "en", "DE", VEXA_PARTS_AMOUNTS, amounts,
+                                  &amounts_length, parts, &parts_length),
+        Status(GetInPartInfoByWorkIds2, 1, 0, 0, works, 1, "en", "DE", VEXA_PARTS_ALL),
+        Status(GetInPartInfoByWorkIds2, 1, 0, 0, works, 1, "en", "DE", VEXA_PARTS_AMOUNTS),
+        Status(GetLtWorkList2, 1, 0, 1, "OIL", VEXA_SEARCH_PART_NUMBER, "DE", "en")};
+  };
+  ConnectWithoutPrices();
+  EXPECT_THAT(statuses(), ElementsAre(VEXA_OK, VEXA_OK, VEXA_DB_STATEMENT_FAILED, VEXA_OK, VEXA_OK,
+                                      VEXA_OK, VEXA_OK));
+  ASSERT_EQ(SetupPPDBConnection(""), VEXA_OK);
+  Connect();
+  EXPECT_THAT(statuses(), ElementsAre(VEXA_DB_UNAVAILABLE, VEXA_DB_UNAVAILABLE,
+                                      VEXA_DB_STATEMENT_FAILED, VEXA_DB_STATEMENT_FAILED,
+                                      VEXA_DB_STATEMENT_FAILED, VEXA_OK, VEXA_DB_STATEMENT_FAILED));
+}
+
 TEST_F(PartsTest, PartItemsOfWorks) {
   // The belt is only refitted, but the roller that its work includes is essential.
   EXPECT_THAT(RowsOfWorks(GetInPartList, {130}), ElementsAre("30|Pump", "21|Roller", "31|Coolant"));

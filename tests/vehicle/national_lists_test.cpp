@@ -62,6 +62,16 @@ TEST_F(NationalListsTest, ShowsTheCountrysNamesAndOnlyWhatIsSoldThere) {
   EXPECT_EQ(Ranges(94, "") + Ranges(0, "") + Types(0, "") + Types(11, "", "x'"), "");
 }
 
+// "XX" is no country of the data: the international names, and no type that is sold only in
+// named countries.
+TEST_F(NationalListsTest, AnUnknownCountryShowsWhatIsNotKeptToNamedCountries) {
+  EXPECT_THAT(Rows(GetVtMakesInt, 1, 0, 0, "", "", 0, nullptr, 0, "en", "XX"),
+              ElementsAre("1|Aldera", "2|Brenvik"));
+  EXPECT_THAT(Rows(GetVtRangesInt, 1, 1, 0, 0, "", "", 0, nullptr, 0, "en", "XX"),
+              ElementsAre("12|Meridian|1", "11|Sprig II|1"));
+  EXPECT_EQ(Types(11, "", "en", "XX"), "1002 1001");
+}
+
 TEST_F(NationalListsTest, GivesATypeWithTheKeysOfItsCountryAndItsComponents) {
   const auto [types, values] =
       TypesAndValues(GetVtTypesInt, 11, 1, 0, 0, "16 td", 0, nullptr, 0, "en", "AT");
