@@ -45,8 +45,9 @@
  * excluded and without a factor, unless the make has one for that very code. What needs the
  * country's own rows is missing: parts are listed under their own numbers at the price 0.00, the
  * searches of parts.h by number and the tyre catalogue find nothing, and no type has
- * cost-of-ownership data there: the cost-of-ownership lists of vehicles and of tyres are empty, and
- * a default wage or fuel price is 0.
+ * cost-of-ownership data there: Get_COO_VehicleList and Get_COO_TyresForSelect are empty, the
+ * tyres of a type cost 0.00 but for prices saved with the calculation, and a default wage or fuel
+ * price is 0.
  *
  * Threads. Any thread may call any export at any time. Settings and the held result belong to the
  * whole process; when threads displace each other's held result, it is computed again. Connect
