@@ -31,11 +31,13 @@
  * "DE".
  *
  * A language that the data does not know, a longer code among them, gives status 0. A list whose
- * rows need a text in the language, such as GetCountries, the topic groups, the vehicle types or
- * the fill amounts, is then empty; other lists, such as those of works and parts, come with empty
- * texts, and a work's name is one blank. Only SetDefaultLanguage refuses a code: 111 when it has
- * more than three characters. GetVtNumbers takes "de" alone (50), and a page of a technical, SOS
- * or wiring manual gives 13.
+ * rows need a text in the language is then empty, such as GetCountries, the topic groups,
+ * GetVtTypesInt, the fill amounts, the times of a sub group (GetLtItems4), GetInParts,
+ * GetInPartDetail and the lists of part_info.h. Other lists, such as the times of an item,
+ * GetInPart and GetInPartList, come with empty texts, and a work's name is one blank. GetInParts1
+ * then finds no part and searches the make's price list. Only SetDefaultLanguage refuses a code:
+ * 111 when it has more than three characters. GetVtNumbers takes "de" alone (50), and a page of a
+ * technical, SOS or wiring manual gives 13.
  *
  * A country that the data does not know, such as "XX", gives status 0 and counts as no country in
  * particular. The vehicle tree holds every type that is not sold only in named countries, under the
@@ -43,8 +45,9 @@
  * excluded and without a factor, unless the make has one for that very code. What needs the
  * country's own rows is missing: parts are listed under their own numbers at the price 0.00, the
  * searches of parts.h by number and the tyre catalogue find nothing, and no type has
- * cost-of-ownership data there: the cost-of-ownership lists of vehicles and of tyres are empty, and
- * a default wage or fuel price is 0.
+ * cost-of-ownership data there: Get_COO_VehicleList and Get_COO_TyresForSelect are empty, the
+ * tyres of a type cost 0.00 but for prices saved with the calculation, and a default wage or fuel
+ * price is 0.
  *
  * Threads. Any thread may call any export at any time. Settings and the held result belong to the
  * whole process; when threads displace each other's held result, it is computed again. Connect

@@ -127,6 +127,19 @@ TEST_F(TyreCostsTest, CostsAreSharedBetweenTheSeasons) {
   EXPECT_EQ(Status(Get_COO_TyrePart, 1, "DE", "en", 1.0F, NAN, 0, 0, 1), VEXA_BAD_ARGUMENT);
 }
 
+// A country without tyre prices lists the type's sets at 0.00, but for the prices saved with the
+// calculation, and none to select.
+TEST_F(TyreCostsTest, ACountryWithoutPricesListsTheSetsAtNoPrice) {
+  std::string prices;
+  // Set 2 has the saved rear tyre of 111.00.
+  for (const std::string& row : Rows(Get_COO_TyresForType, 1, "XX", "en", 0, 7, 1)) {
+    const std::vector<std::string_view> field = Split(row, "|");
+    Append(prices, "{} {} ", field[2], field[5]);
+  }
+  EXPECT_EQ(prices, "0.00 0.00 0.00 111.00 0.00 0.00 0.00 0.00 0.00 0.00 ");
+  EXPECT_THAT(Rows(Get_COO_TyresForSelect, "XX", "en"), IsEmpty());
+}
+
 TEST_F(TyreCostsTest, TyresForSelectHaveARimAndAPriceOfNoMake) {
   EXPECT_THAT(Rows(Get_COO_TyresForSelect, "DE", "en"),
               ElementsAre("5|All|205/60 R15|H|91|6.00|40.00|60.50|41633"));

@@ -114,6 +114,19 @@ TEST_F(PartsTest, ANumberWithoutAPartIsLookedUpInThePriceList) {
   EXPECT_EQ(g_VexaData.GetDoubleValue(GetCOOFuelPrice(5, 10, 1), Source::kPpdb), 9);
 }
 
+// In a language without texts, the parts of an item keep their rows. A search by number and the
+// lists of parts with their amounts need the texts: the search goes on to the price list.
+TEST_F(PartsTest, ALanguageWithoutTextsKeepsOnlyThePartsOfAnItem) {
+  const int works[] = {110};
+  EXPECT_THAT(Rows(GetInPart, 1, 10, "zz", "DE"), ElementsAre("1||OIL|10.00"));
+  EXPECT_THAT(Rows(GetInPartByOENr, "OIL", 5, "DE", "zz"), ElementsAre("OIL|10.00|"));
+  EXPECT_THAT(Rows(GetInParts, "OIL", "zz", "DE"), IsEmpty());
+  EXPECT_THAT(Rows(GetInParts1, 1, "OIL", "zz", "DE"), ElementsAre("0|-2|0|OIL||OIL|10.00"));
+  EXPECT_THAT(Rows(GetInPartDetail, 1, 0, 0, 10, 0, -1, -1, "DE", "zz"), IsEmpty());
+  EXPECT_THAT(Rows(GetInPartInfoByWorkIds2, 1, 0, 0, works, 1, "zz", "DE", VEXA_PARTS_ALL),
+              IsEmpty());
+}
+
 // OIL costs 9 from 2023 and 10 from 2024. ROLLER, 20 without a date, gets two prices of one day,
 // and MAT, 25 without a date, a newer one.
 TEST_F(PartsTest, ASearchShowsEachPartOnceAtItsLatestPrice) {
