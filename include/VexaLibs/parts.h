@@ -13,9 +13,9 @@
 /* ---- Parts and prices ----
  *
  * These give an empty result without a parts-price database, that is while SetupPPDBConnection has
- * not been called. After SetupPPDBConnection("") they give 7001. "Variant" is the text of the body,
- * if any, and that of the qualifier. A part that cannot be ordered has "*" behind its number, or a
- * remark in place of a missing number.
+ * not been called, and after SetupPPDBConnection("") they give 7001; GetInPartDetail gives 7002 in
+ * both cases. "Variant" is the text of the body, if any, and that of the qualifier. A part that
+ * cannot be ordered has "*" behind its number, or a remark in place of a missing number.
  */
 
 /**
