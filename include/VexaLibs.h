@@ -31,9 +31,10 @@
  * "DE".
  *
  * A language that the data does not know, a longer code among them, gives status 0. A list whose
- * rows need a text in the language, such as GetCountries, the topic groups, the vehicle types or
- * the fill amounts, is then empty; other lists, such as those of works and parts, come with empty
- * texts, and a work's name is one blank. Only SetDefaultLanguage refuses a code: 111 when it has
+ * rows need a text in the language, such as GetCountries, the topic groups, the vehicle types, the
+ * fill amounts, or the amounts and parts of a job (part_info.h, both results), is then empty; other
+ * lists, such as those of works and the part lists of parts.h, come with empty texts, and a work's
+ * name is one blank. Only SetDefaultLanguage refuses a code: 111 when it has
  * more than three characters. GetVtNumbers takes "de" alone (50), and a page of a technical, SOS
  * or wiring manual gives 13.
  *
