@@ -42,12 +42,12 @@
  * A country that the data does not know, such as "XX", gives status 0 and counts as no country in
  * particular. The vehicle tree holds every type that is not sold only in named countries, under the
  * international names; labour and maintenance times are the international works, with no works
- * excluded and without a factor, unless the make has one for that very code. What needs the
- * country's own rows is missing: parts are listed under their own numbers at the price 0.00, the
- * searches of parts.h by number and the tyre catalogue find nothing, and no type has
- * cost-of-ownership data there: Get_COO_VehicleList and Get_COO_TyresForSelect are empty, the
- * tyres of a type cost 0.00 but for prices saved with the calculation, and a default wage or fuel
- * price is 0.
+ * excluded and without a factor, unless the make has one for that very code; GetLtItem takes
+ * instead the make's factor stored for country id 0, where there is one. What needs the country's
+ * own rows is missing: parts are listed under their own numbers at the price 0.00, the searches of
+ * parts.h by number and the tyre catalogue find nothing, and no type has cost-of-ownership data
+ * there: Get_COO_VehicleList and Get_COO_TyresForSelect are empty, the tyres of a type cost 0.00
+ * but for prices saved with the calculation, and a default wage or fuel price is 0.
  *
  * Threads. Any thread may call any export at any time. Settings and the held result belong to the
  * whole process; when threads displace each other's held result, it is computed again. Connect

@@ -220,12 +220,15 @@ TEST_F(NavigationTest, BodiesComeFromRepairsThenFromPartsThenTheGenericOne) {
 TEST_F(NavigationTest, OneWorkWithTheFactorOfTheCountry) {
   Given(R"(
       [TB_LT_CountryFactor] Make_ID | CountryID | Factor
+      4 | 0 | 2
       4 | 1 | 0
       4 | 2 | 1.25
   )");
   // A stored factor of 0 scales nothing, as for every other time.
   EXPECT_THAT(Rows(GetLtItem, 1, "en", "DE"), ElementsAre("1|1|10|7|0|Belt renew||1.50|A1"));
   EXPECT_THAT(Rows(GetLtItem, 2, "en", "AT"), ElementsAre("2|1|10|7|0|Belt renew|turbo|2.50|C'3"));
+  // A code that the data does not know has country id 0, and so the factor of that id.
+  EXPECT_THAT(Rows(GetLtItem, 1, "en", "XX"), ElementsAre("1|1|10|7|0|Belt renew||3.00|A1"));
   EXPECT_EQ(Text(GetLtItem, 0, "en", "DE"), "");
 }
 
