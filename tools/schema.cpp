@@ -79,9 +79,10 @@ void Schema::ReadTables(const std::vector<std::string_view>& lines) {
     } else if (words[0].starts_with(')') || EqualsIgnoreCase(words[0], "GO")) {
       table = nullptr;
     } else if (table != nullptr && words.size() > 1) {
-      if (const std::optional<ValueType> type = TypeNamed(BareName(words[1])))
+      const std::string type_name = BareName(words[1]);
+      if (const std::optional<ValueType> type = TypeNamed(type_name))
         table->push_back({BareName(words[0]), *type, EnciphermentOf(TrimRight(line)),
-                          EqualsIgnoreCase(BareName(words[1]), "bit")});
+                          EqualsIgnoreCase(type_name, "bit")});
     }
   }
 }

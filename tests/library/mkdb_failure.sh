@@ -23,6 +23,11 @@ left_nothing() {
   [[ ! -e $work/new ]] || { echo "a failed run left: $(ls -R "$work/new")"; exit 1; }
 }
 
+kept_as_it_was() {
+  [[ $(ls -A "$work/kept") == dat.db && $(cat "$work/kept/dat.db") == old ]] ||
+    { echo "a failed run changed an existing folder"; exit 1; }
+}
+
 # fails_in_new_folder <what the message says>: the run on the data folder creates no folder.
 fails_in_new_folder() {
   fails "$1" "$schema" "$work/new/deeper" "$data"
@@ -35,8 +40,7 @@ left_nothing
 mkdir "$work/kept"
 echo old >"$work/kept/dat.db"
 fails "no data is no folder" "$schema" "$work/kept" "$work/no data"
-[[ $(ls -A "$work/kept") == dat.db && $(cat "$work/kept/dat.db") == old ]] ||
-  { echo "a failed run changed an existing folder"; exit 1; }
+kept_as_it_was
 
 # A data folder holds what the tool reads, a README and nothing else.
 data=$work/data
@@ -60,8 +64,7 @@ rmdir "$data/Coo"
 echo "1,AL-100" >"$data/ppdb/parts.csv"
 fails_in_new_folder "$data/ppdb/parts.csv is not read"
 fails "$data/ppdb/parts.csv is not read" "$schema" "$work/kept" "$data"
-[[ $(ls -A "$work/kept") == dat.db && $(cat "$work/kept/dat.db") == old ]] ||
-  { echo "a failed run changed an existing folder"; exit 1; }
+kept_as_it_was
 mkdir "$data/dat/old"
 mv "$data/ppdb/parts.csv" "$data/dat/old/parts.txt"
 fails_in_new_folder "$data/dat/old is not read"
