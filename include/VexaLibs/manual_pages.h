@@ -11,6 +11,9 @@
  * item that has a manual for the vehicle, "t" a target that the data names, "e" a manual with error
  * codes, and "w" an item that has a wiring manual.
  *
+ * Labour times. A line of labour times names the body, the work's qualifier and the hours, with a
+ * decimal comma in every language and the texts as stored: "Van 2.0 with air cond. 1,25 h".
+ *
  * A text that the language lacks gives 13, and a table or list that contains itself 6000.
  */
 #ifndef VEXALIBS_MANUAL_PAGES_H

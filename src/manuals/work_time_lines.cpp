@@ -28,10 +28,13 @@ std::string WorkTimeLines::WriteWorkTimeLine(int content_id) {
   const LtLists& lists = ListsOf(choice.body_id, factor == 0 ? 1 : factor);
   const std::string body = DecryptText(row.View(kBodyText));
 
+  // The time has a decimal comma in every language; the texts stay as they are stored.
   std::string lines;
-  for (const LtLtItem& work : CTbLtLt::Fill(lists, choice, /*suffix=*/""))
-    lines += TrimLeft(Format("{} {} {:.2f} h <br>\n", body, work.qual_text, work.time));
-  return ReplaceAll(lines, ".", ",");
+  for (const LtLtItem& work : CTbLtLt::Fill(lists, choice, /*suffix=*/"")) {
+    const std::string time = ReplaceAll(Format("{:.2f}", work.time), ".", ",");
+    lines += TrimLeft(Format("{} {} {} h <br>\n", body, work.qual_text, time));
+  }
+  return lines;
 }
 
 const LtLists& WorkTimeLines::ListsOf(int body_id, double time_factor) {

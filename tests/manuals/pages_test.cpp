@@ -266,16 +266,21 @@ TEST_F(ManualPageTest, WorkTimesHoldForTheirOwnBodyAndTheCountry) {
       2 | 10 | 7 |  0 | 8 | 1.2
       3 | 20 | 3 |  0 | 0 | 0.5
       4 | 30 | 7 | 50 | 0 | 0.3
+      5 | 30 | 7 | 50 | 51 | 1.25
       [TB_LT_LTExclusive] WorkID | ItemMpID | KorID
       1 | 20 | 3
       [TB_Qual_Qual_TXT LangCode=en] QualColID | TextStr
       50 | Van 2.0
+      51 | with air cond. (A.C.)
       [TB_LT_CountryFactor] Make_ID | Country | Factor
       4 | AT | 2
       4 | DE | 0
   )");
-  EXPECT_EQ(Field(), Value("1,50 h <br>\nturbo 1,20 h <br>\n") + Value("Van 2,0  0,30 h <br>\n") +
-                         Value(""));
+  // The time has a decimal comma; the texts keep their dots.
+  EXPECT_EQ(Field(),
+            Value("1,50 h <br>\nturbo 1,20 h <br>\n") +
+                Value("Van 2.0  0,30 h <br>\nVan 2.0 with air cond. (A.C.) 1,25 h <br>\n") +
+                Value(""));
   EXPECT_THAT(Field(1, "AT"), StartsWith(Value("3,00 h <br>\nturbo 2,40 h <br>\n")));
 }
 
