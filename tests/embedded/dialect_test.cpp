@@ -231,6 +231,12 @@ TEST_F(DialectTest, DatesAreCheckedAndStoredInOneForm) {
   for (const char* text : {"", "now", "29.02.2011", "2012-13-01", "2012-03-05 24:00:00", "00000000",
                            "5.3.12", "2012-03-05x", "2012-0305"})
     EXPECT_EQ(CodeOf([&] { store(text); }), VEXA_DB_STATEMENT_FAILED) << text;
+
+  // The server reads the empty text as 1 January 1900.
+  Check({{"SELECT TRY_CAST('' AS datetime), TRY_CAST(' ' AS datetime)", "~,~"}});
+  ExpectCode(VEXA_DB_STATEMENT_FAILED,
+             {"SELECT CAST('' AS datetime)", "SELECT CAST(' ' AS datetime)",
+              "SELECT CONVERT(datetime, '', 104)", "SELECT Id FROM Item WHERE Since > ''"});
 }
 
 TEST_F(DialectTest, Batches) {
