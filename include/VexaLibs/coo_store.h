@@ -308,7 +308,9 @@ VEXA_API int VEXA_CALL Has_COO_History(int user_id, int* has_history);
  * is read as "05.03.2012 14:30:07", "2012-03-05T14:30:07", "2012-03-05 14:30:07" or
  * "20120305 14:30:07", each also without its time or its seconds, and means the same under every
  * language of the server's login; an empty date is 01.01.1900 00:00:00. What is no date, or lies
- * before 1753, stores nothing and gives VEXA_BAD_ARGUMENT.
+ * before 1753, stores nothing and gives VEXA_BAD_ARGUMENT. The name is looked up first, so without
+ * a usable store any date gives the store's failure instead: 7001 when none is set up, 7002 when
+ * its file lacks the table.
  */
 VEXA_API int VEXA_CALL Set_COO_History(int user_id, const char* name, const char* save_date,
                                        const char* data, int* history_id);

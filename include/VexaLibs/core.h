@@ -9,8 +9,10 @@
 /* ---- Starting and connecting ---- */
 
 /**
- * Starts the library, or resets the separators, the CSS format and labour-time caching.
- * `*connected` becomes 1 when a connection is open, else 0. The two texts are not used.
+ * Starts the library, or resets the separators, the CSS format and labour-time caching. It ends no
+ * held result, which keeps the separators under which it was made until another result, a write or
+ * a connect ends it. `*connected` becomes 1 when a connection is open, else 0. The two texts are
+ * not used.
  */
 VEXA_API int VEXA_CALL InitVexaLibs(const char* unused1, const char* unused2, int* connected);
 

@@ -2,7 +2,8 @@
  * Choosing a vehicle or a component by walking the tree in a country's names. No id is checked.
  *
  * A list holds the types that are sold in the country and pass everything below, or the makes and
- * ranges that have such a type.
+ * ranges that have such a type. GetVtTypesInt and its forms leave out a type without a row of
+ * values, so a range can be listed whose types are not.
  *
  * `car`, `truck` and `motorcycle` choose vehicle classes; with all three 0 the list is empty.
  * `range_filter` and `type_filter` are parts of a name, whatever its case, blanks and dots, or
@@ -104,6 +105,9 @@ VEXA_API int VEXA_CALL GetVtRangesIntForModul1(int make_id, int car, int truck, 
  * Row of `types`: TypeID, name, ClassID.
  * Row of `values`: TypeID, AddInfoKeyID, key name, value (empty where the type has none). A
  * component has the key -4 (engine), -5 (gearbox), -6 (axle) or -7 (brake), and its name as value.
+ * A type has rows, and is listed, only when its range's class has a key whose name is in the
+ * language itself, not in "0", and that is not kept to other countries; or when the type has a
+ * component with an international name whose range's class has a name in the language or in "0".
  */
 VEXA_API int VEXA_CALL GetVtTypesInt(int range_id, int car, int truck, int motorcycle,
                                      const char* type_filter, int component_type_id,

@@ -140,6 +140,23 @@ TEST_F(StoreCalculationsTest, SaveDateOfANameThatExistsIsNotRead) {
   EXPECT_THAT(Rows(Get_COO_HistoryForUser, 7), ElementsAre("1|Van|05.03.2012 00:00:00"));
 }
 
+// The name is looked up before the date is read, so a store that cannot be used comes first.
+TEST_F(StoreCalculationsTest, SaveDateIsNotReadWithoutAUsableStore) {
+  const auto save = [] {
+    int id = 5;
+    const int status = Set_COO_History(7, "Van", "yesterday", "data", &id);
+    EXPECT_EQ(id, -1);
+    return status;
+  };
+  Unload();
+  Number(InitVexaLibs, "", "");
+  Connect();
+  EXPECT_EQ(save(), VEXA_DB_UNAVAILABLE);
+  SetupCOODBConnection(ConnectionText(Source::kWiring).c_str());
+  Connect();
+  EXPECT_EQ(save(), VEXA_DB_STATEMENT_FAILED);
+}
+
 TEST_F(StoreCalculationsTest, StoredTextsSetTheLengthOnlyWhenTheyDoNotFit) {
   Number(Set_COO_History, 7, "Van", "2020-01-02", "0123456789");
   Set_COO_CalcState("run");

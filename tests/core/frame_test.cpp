@@ -57,6 +57,11 @@ TEST_F(FrameTest, TheHeldResultOutlastsSettersAndFailuresButNotAnotherResult) {
   EXPECT_EQ(Text(GetAppTexts, "en"), "1\tDoor\t\n");
   Text(GetLanguages);
   EXPECT_EQ(Text(GetAppTexts, "en"), "1;Door;\n");
+  // InitVexaLibs resets the separators, but ends no result.
+  EXPECT_EQ(Number(InitVexaLibs, "", ""), 1);
+  EXPECT_EQ(Text(GetAppTexts, "en"), "1;Door;\n");
+  Text(GetLanguages);
+  EXPECT_EQ(Text(GetAppTexts, "en"), "1\tDoor\t\n");
 }
 
 TEST_F(FrameTest, NullPointersFail) {

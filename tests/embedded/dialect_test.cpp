@@ -231,6 +231,12 @@ TEST_F(DialectTest, DatesAreCheckedAndStoredInOneForm) {
   for (const char* text : {"", "now", "29.02.2011", "2012-13-01", "2012-03-05 24:00:00", "00000000",
                            "5.3.12", "2012-03-05x", "2012-0305"})
     EXPECT_EQ(CodeOf([&] { store(text); }), VEXA_DB_STATEMENT_FAILED) << text;
+
+  // The server reads the empty text as 1 January 1900.
+  Check({{"SELECT TRY_CAST('' AS datetime), TRY_CAST(' ' AS datetime)", "~,~"}});
+  ExpectCode(VEXA_DB_STATEMENT_FAILED,
+             {"SELECT CAST('' AS datetime)", "SELECT CAST(' ' AS datetime)",
+              "SELECT CONVERT(datetime, '', 104)", "SELECT Id FROM Item WHERE Since > ''"});
 }
 
 TEST_F(DialectTest, Batches) {
@@ -303,6 +309,29 @@ TEST_F(DialectTest, FunctionsAndProcedures) {
   ExpectCode(VEXA_DB_DIALECT, {"exec dbo.Note 'a' + 'b', NULL", "exec dbo.Note 'a', -(1)"});
 }
 
+// The forms of docs/dialect.md's list that the other tests do not use.
+TEST_F(DialectTest, TakesTheFormsThatItsListNames) {
+  ExpectCode(
+      VEXA_OK,
+      {"SELECT TOP (1) p.*, i.Id FROM Part p, Item AS i CROSS JOIN Log WHERE 1 != 2",
+       "SELECT dbo.Item.Id FROM dbo.Item WHERE Name NOT LIKE 'a' AND Id NOT BETWEEN 5 AND 6",
+       "SELECT ROW_NUMBER() OVER (ORDER BY Id DESC), COUNT(*) OVER (), "
+       "MIN(Id) OVER (PARTITION BY Sold) FROM Item",
+       "SELECT MIN(DISTINCT Id) FROM Item",
+       "SELECT ABS(-1), GETDATE(), LTRIM(' a'), ERROR_MESSAGE(), ERROR_SEVERITY(), "
+       "ERROR_STATE(), CAST('a' AS varchar(max)), CAST(1 AS integer), CAST(1 AS decimal(4))",
+       "DECLARE @a int = 1, @b int SET XACT_ABORT ON BEGIN TRAN COMMIT "
+       "BEGIN TRANSACTION WITH MARK 'm' COMMIT TRAN SELECT @a",
+       "SET IDENTITY_INSERT Log ON INSERT Log WITH (HOLDLOCK) (LogId, Note) VALUES (7, 'x') "
+       "SET IDENTITY_INSERT dbo.Log OFF UPDATE Log WITH (UPDLOCK) SET Log.Note = 'y' "
+       "DELETE FROM Log WITH (UPDLOCK, HOLDLOCK) WHERE LogId = 7",
+       "CREATE TABLE T (Id int IDENTITY, N nvarchar(max) NULL CONSTRAINT UN UNIQUE, "
+       "CONSTRAINT PK PRIMARY KEY NONCLUSTERED (Id DESC)) "
+       "CREATE UNIQUE CLUSTERED INDEX ByN ON T (N) DROP TABLE T",
+       "CREATE FUNCTION One RETURNS TABLE AS RETURN SELECT 1 AS a;",
+       "CREATE PROCEDURE dbo.Echo (@a int) AS SELECT @a", "EXECUTE Echo -1 SELECT a FROM One()"});
+}
+
 TEST_F(DialectTest, RefusesWhatIsNoTSql) {
   const auto repeat = [](std::string_view text) {
     std::string repeated;
@@ -329,6 +358,8 @@ TEST_F(DialectTest, RefusesWhatIsNoTSql) {
                                "SELECT 1 WHERE " + repeat("NOT ") + "1 = 1",
                                "SELECT " + repeat("- ") + "1",
                                repeat("IF 1 = 1 ") + "SELECT 1"});
+  // A word that can stand for a column is looked up before the rest is refused.
+  ExpectCode(VEXA_DB_STATEMENT_FAILED, {"SELECT N'a'", "SELECT DATEADD(day, 1, GETDATE())"});
 }
 
 TEST_F(DialectTest, FailsWhereTheServerWould) {
