@@ -40,7 +40,9 @@ class LoaderTest : public testing::Test {
   }
 
   Loader MakeLoader() const { return {folder_ / "schema", std::string(kKey)}; }
-  void Load(std::string_view rows) { MakeLoader().Load(Source::kDat, file_, rows, folder_ / ""); }
+  void Load(std::string_view rows) {
+    MakeLoader().Load(Source::kDat, file_, rows, folder_ / "", folder_ / "");
+  }
   std::string Rows(std::string_view query) const {
     return Dump(Connect({"engine=sqlite;file=" + file_})->Query(query));
   }
