@@ -84,9 +84,11 @@ std::vector<std::string_view> InputLines(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string_view> lines;
   size_t begin = 0;
-  for (size_t end = 0; (end = text.find_first_of("\r\n", begin)) != std::string_view::npos;) {
-    lines.push_back(text.substr(begin, end - begin));
-    begin = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\n' && text[at] != '\r') continue;
+    lines.push_back(text.substr(begin, at - begin));
+    if (text.substr(at, 2) == "\r\n") ++at;
+    begin = at + 1;
   }
   lines.push_back(text.substr(begin));
   return lines;

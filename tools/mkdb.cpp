@@ -1,6 +1,7 @@
 // vexa-mkdb: creates the four database files from the schema and a folder of data.
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <set>
 #include <vector>
@@ -56,6 +57,8 @@ void LoadFolder(const Loader& loader, Source source, const fs::path& file, const
       const bool common = data_file.parent_path().filename() == kCommonFolder;
       throw InputError("{}{}: {}", data_file.string(),
                        common ? Format(" for {}.db", DatabaseName(source)) : "", failure.what());
+    } catch (const std::bad_alloc&) {
+      throw InputError("{}: there is not memory enough to load it", data_file.string());
     }
   }
 }
