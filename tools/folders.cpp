@@ -50,12 +50,7 @@ bool IsReadme(const fs::path& entry) {
   return EqualsIgnoreCase(entry.stem().string(), "README") && fs::is_regular_file(entry);
 }
 
-bool Holds(const fs::path& folder, const fs::path& file) {
-  return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
-         folder.end();
-}
-
-bool Holds(const fs::path& folder, const std::set<fs::path>& files) {
+bool HoldsAny(const fs::path& folder, const std::set<fs::path>& files) {
   return std::ranges::any_of(files, [&](const fs::path& file) { return Holds(folder, file); });
 }
 
@@ -63,7 +58,7 @@ std::optional<fs::path> FirstUnread(const fs::path& folder, const std::set<fs::p
   for (const fs::path& entry : EntriesOf(folder)) {
     const fs::path path = fs::weakly_canonical(entry);
     if (read.contains(path)) continue;
-    if (!fs::is_directory(entry) || !Holds(path, read)) return entry;
+    if (!fs::is_directory(entry) || !HoldsAny(path, read)) return entry;
     if (std::optional<fs::path> unread = FirstUnread(entry, read)) return unread;
   }
   return std::nullopt;
@@ -98,6 +93,7 @@ void CheckDataFolder(const fs::path& folder, const fs::path& output) {
       throw InputError("{} is not read: a data folder holds {}, and a README", entry.string(),
                        Listed(names, " and "));
     }
+    if (fs::is_directory(entry)) CheckLiesInside(folder, entry, entry.string());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "loader.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/cipher.h"
 #include "core/cipher_settings.h"
@@ -21,8 +22,12 @@ constexpr size_t kMaxDataKeySize = 68;
 class RowReader {
  public:
   RowReader(const Schema& schema, std::string_view data_key, const fs::path& folder,
-            RowInserter& inserter)
-      : schema_(schema), data_key_(data_key), folder_(folder), inserter_(inserter) {}
+            const fs::path& data_folder, RowInserter& inserter)
+      : schema_(schema),
+        data_key_(data_key),
+        folder_(folder),
+        data_folder_(data_folder),
+        inserter_(inserter) {}
 
   void Read(std::string_view line) {
     if (line.empty() || line.starts_with('#')) return;
@@ -44,20 +49,43 @@ class RowReader {
       columns_.push_back(column);
     }
     inserter_.SetTarget(head.table, head.columns);
-    constant_count_ = head.constants.size();
+    names_ = head.columns;
+    constants_ = head.constants;
     row_.clear();
-    AddValues(head.constants);
+    AddValues(constants_);
   }
 
   void AddRow(const std::vector<Field>& fields) {
     if (columns_.empty()) throw InputError("a row stands before the first [Table]");
-    if (constant_count_ + fields.size() != columns_.size()) {
+    if (constants_.size() + fields.size() != columns_.size()) {
       throw InputError("{} fields for {} columns", fields.size(),
-                       columns_.size() - constant_count_);
+                       columns_.size() - constants_.size());
     }
-    row_.resize(constant_count_);
+    row_.resize(constants_.size());
     AddValues(fields);
-    inserter_.Insert(row_);
+    try {
+      inserter_.Insert(row_);
+    } catch (const RowInserter::RepeatedKey& failure) {
+      throw InputError("{}: a row with {} is there already", failure.what(),
+                       KeyAsWritten(failure.columns, fields));
+    }
+  }
+
+  // "PartID = 1, LangCode = en", as the row gives them.
+  std::string KeyAsWritten(const std::vector<std::string>& key,
+                           const std::vector<Field>& fields) const {
+    static const std::string kDefault = "its default";
+    std::string text;
+    for (const std::string& column : key) {
+      const auto named = std::ranges::find_if(
+          names_, [&](const std::string& name) { return EqualsIgnoreCase(name, column); });
+      const auto at = static_cast<size_t>(named - names_.begin());
+      const std::string& value = named == names_.end()    ? kDefault
+                                 : at < constants_.size() ? constants_[at].text
+                                                          : fields[at - constants_.size()].text;
+      Append(text, "{}{} = {}", text.empty() ? "" : ", ", column, value);
+    }
+    return text;
   }
 
   void AddValues(const std::vector<Field>& fields) {
@@ -74,7 +102,7 @@ class RowReader {
   RowInserter::Value ValueOf(const Field& field, const Schema::Column& column) {
     if (!field.quoted && field.text == "NULL") return nullptr;
     if (column.bit) return ParseBit(field.text);
-    if (column.type == ValueType::kInteger) return ParseInteger(field.text);
+    if (column.type == ValueType::kInteger) return ParseInteger(field.text, column.range);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
     if (column.type == ValueType::kBinary) return RowInserter::Binary{BytesOf(field)};
@@ -83,12 +111,19 @@ class RowReader {
 
   std::string BytesOf(const Field& field) {
     const std::string_view text = field.text;
-    if (!field.quoted && text.starts_with("0x")) return ParseHex(text.substr(2));
-    if (!field.quoted && text.starts_with('<')) {
-      named_files_.push_back(folder_ / PathOf(text.substr(1)));
-      return ReadInput(named_files_.back());
-    }
+    if (!field.quoted && (text.starts_with("0x") || text.starts_with("0X")))
+      return ParseHex(text.substr(2));
+    if (!field.quoted && text.starts_with('<')) return NamedBytes(text);
     return field.text;
+  }
+
+  // Only a regular file inside the data folder is read, whatever links lead to.
+  std::string NamedBytes(std::string_view name) {
+    const fs::path file = folder_ / PathOf(name.substr(1));
+    CheckLiesInside(data_folder_, file, name);
+    CheckRegularFile(file, name);
+    named_files_.push_back(file);
+    return ReadInput(file);
   }
 
   // The language code "0" stands for every language, and statements name it in plain.
@@ -103,9 +138,11 @@ class RowReader {
   const Schema& schema_;
   const std::string_view data_key_;
   const fs::path& folder_;
+  const fs::path& data_folder_;
   RowInserter& inserter_;
   std::vector<const Schema::Column*> columns_;
-  size_t constant_count_ = 0;
+  std::vector<std::string> names_;  // Of the columns, as the block head gives them.
+  std::vector<Field> constants_;
   std::vector<RowInserter::Value> row_;
   std::vector<fs::path> named_files_;
 };
@@ -117,6 +154,8 @@ void RunSchema(const Schema& schema, const fs::path& file) {
     try {
       connection->Execute(batch.sql);
     } catch (const CVexaException& failure) {
+      if (SaysWriteFailed(failure.what()))
+        throw OutputError(Format("cannot write {}: {}", file.string(), failure.what()));
       throw InputError("{}: {}", batch.place, failure.what());
     }
   }
@@ -147,7 +186,9 @@ std::vector<fs::path> FilesOf(Source source, const fs::path& folder, std::string
     if (!fs::exists(subfolder)) return;
     const size_t first = files.size();
     for (const fs::directory_entry& entry : fs::directory_iterator(subfolder)) {
-      if (entry.path().extension() == extension) files.push_back(entry.path());
+      const fs::path& path = entry.path();
+      if (path.extension() == extension && !path.filename().string().starts_with('.'))
+        files.push_back(path);
     }
     std::sort(files.begin() + static_cast<ptrdiff_t>(first), files.end());
   };
@@ -182,16 +223,22 @@ void Loader::Create(Source source, const fs::path& file) const {
 }
 
 std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::string_view rows,
-                                   const fs::path& folder) const {
+                                   const fs::path& folder, const fs::path& data_folder) const {
+  CheckNotUtf16(rows);
   RowInserter inserter(file);
-  RowReader reader(schemas_.at(DatabaseName(source)), data_key_, folder, inserter);
+  RowReader reader(schemas_.at(DatabaseName(source)), data_key_, folder, data_folder, inserter);
   size_t line_number = 0;
   for (const std::string_view line : InputLines(rows)) {
     ++line_number;
     try {
+      CheckUtf8(line);
       reader.Read(Trim(line));
+    } catch (const OutputError&) {
+      throw;
     } catch (const std::runtime_error& failure) {
       throw InputError("line {}: {}", line_number, failure.what());
+    } catch (const std::bad_alloc&) {
+      throw InputError("line {}: there is not memory enough", line_number);
     }
   }
   inserter.Commit();

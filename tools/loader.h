@@ -24,7 +24,8 @@ inline constexpr char kCommonFolder[] = "common";
 // "dat", "wiring", "ppdb" or "coo".
 std::string DatabaseName(Source source);
 
-// The source's files in a schema or data folder, in the order in which they are run.
+// The source's files in a schema or data folder, in the order in which they are run. A hidden
+// file, whose name begins with a dot, is none of them.
 std::vector<std::filesystem::path> FilesOf(Source source, const std::filesystem::path& folder,
                                            std::string_view extension);
 
@@ -39,10 +40,13 @@ class Loader {
   // Replaces the file with a database without rows, but for the data key in the vehicle data.
   void Create(Source source, const std::filesystem::path& file) const;
 
-  // Adds all of the rows or none. The files that they name lie in the folder; gives those files.
+  // Adds all of the rows or none. The files that they name with < lie in the folder, and are read
+  // only when they are regular files inside the data folder; gives those files. A failure to write
+  // the file is an OutputError, which names no line.
   std::vector<std::filesystem::path> Load(Source source, const std::filesystem::path& file,
                                           std::string_view rows,
-                                          const std::filesystem::path& folder = {}) const;
+                                          const std::filesystem::path& folder = {},
+                                          const std::filesystem::path& data_folder = {}) const;
 
  private:
   std::map<std::string, Schema> schemas_;  // By database name.

@@ -1,5 +1,7 @@
 // vexa-mkdb: creates the four database files from the schema and a folder of data.
+#include <csignal>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <set>
 #include <vector>
@@ -38,17 +40,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
   return Options{folders[0], folders[1], folders[2], std::string(data_key)};
 }
 
-// Adds the data files and the files that they name to those read.
+// Adds the data files and the files that they name to those read. A file of common/ is loaded
+// into two databases, and a failure says into which.
 void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder,
                 std::set<fs::path>& read) {
   for (const fs::path& data_file : FilesOf(source, folder, ".txt")) {
+    CheckLiesInside(folder, data_file, data_file.string());
+    const std::string rows = ReadInput(data_file);
+    read.insert(fs::weakly_canonical(data_file));
     try {
-      read.insert(fs::weakly_canonical(data_file));
-      for (const fs::path& named :
-           loader.Load(source, file, ReadInput(data_file), data_file.parent_path()))
+      for (const fs::path& named : loader.Load(source, file, rows, data_file.parent_path(), folder))
         read.insert(fs::weakly_canonical(named));
+    } catch (const OutputError&) {
+      throw;
     } catch (const std::runtime_error& failure) {
-      throw InputError("{}: {}", data_file.string(), failure.what());
+      const bool common = data_file.parent_path().filename() == kCommonFolder;
+      throw InputError("{}{}: {}", data_file.string(),
+                       common ? Format(" for {}.db", DatabaseName(source)) : "", failure.what());
+    } catch (const std::bad_alloc&) {
+      throw InputError("{}: there is not memory enough to load it", data_file.string());
     }
   }
 }
@@ -102,6 +112,10 @@ void MakeDatabases(const Options& options) {
 }  // namespace vexa
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+  // A file that reaches the size limit then fails to grow, and the run says so, instead of dying.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   try {
     const std::optional<vexa::Options> options = vexa::ParseOptions({argv + 1, argv + argc});
     if (!options) {

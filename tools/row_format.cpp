@@ -41,10 +41,10 @@ Field TakeField(std::string_view& rest, std::string_view delimiters) {
 }
 
 template <typename Number, typename... Base>
-bool ParseWhole(std::string_view text, Number& number, Base... base) {
+std::errc ParseWhole(std::string_view text, Number& number, Base... base) {
   const char* end = text.data() + text.size();
   const std::from_chars_result result = std::from_chars(text.data(), end, number, base...);
-  return result.ec == std::errc() && result.ptr == end;
+  return result.ptr == end ? result.ec : std::errc::invalid_argument;
 }
 
 }  // namespace
@@ -58,7 +58,13 @@ BlockHead ParseBlockHead(std::string_view line) {
     line.remove_prefix(1);
     head.constants.push_back(TakeField(line, " \t]"));
   }
-  for (Field& column : ParseRow(line.substr(1))) head.columns.push_back(std::move(column.text));
+  const std::string_view names = Trim(line.substr(1));
+  if (names.empty())
+    throw InputError("[{}] names no columns: a block begins with [Table] Column | Column",
+                     head.table);
+  for (Field& column : ParseRow(names)) head.columns.push_back(std::move(column.text));
+  if (std::ranges::count(head.columns, "") != 0)
+    throw InputError("a column of the block has no name");
   return head;
 }
 
@@ -71,9 +77,15 @@ std::vector<Field> ParseRow(std::string_view line) {
   }
 }
 
-int64_t ParseInteger(std::string_view text) {
+int64_t ParseInteger(std::string_view text, const IntegerRange& range) {
   int64_t number = 0;
-  if (!ParseWhole(text, number)) throw InputError("\"{}\" is no integer", text);
+  const std::errc error = ParseWhole(text, number);
+  if (error != std::errc() && error != std::errc::result_out_of_range)
+    throw InputError("\"{}\" is no integer", text);
+  if (error != std::errc() || number < range.lowest || number > range.highest) {
+    throw InputError("{} lies outside the range of {}, {} to {}", text, range.type, range.lowest,
+                     range.highest);
+  }
   return number;
 }
 
@@ -86,7 +98,7 @@ int64_t ParseBit(std::string_view text) {
 
 double ParseReal(std::string_view text) {
   double number = 0;
-  if (!ParseWhole(text, number) || !std::isfinite(number))
+  if (ParseWhole(text, number) != std::errc() || !std::isfinite(number))
     throw InputError("\"{}\" is no number", text);
   return number;
 }
@@ -101,7 +113,7 @@ std::string ParseHex(std::string_view digits) {
   std::string bytes;
   for (; !digits.empty(); digits.remove_prefix(2)) {
     uint8_t byte = 0;
-    if (digits.size() < 2 || !ParseWhole(digits.substr(0, 2), byte, 16))
+    if (digits.size() < 2 || ParseWhole(digits.substr(0, 2), byte, 16) != std::errc())
       throw InputError("0x takes pairs of hexadecimal digits");
     bytes += static_cast<char>(byte);
   }

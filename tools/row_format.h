@@ -20,14 +20,21 @@ struct BlockHead {
   std::vector<Field> constants;
 };
 
+// The values that an integer column holds, as the server's type of it holds them.
+struct IntegerRange {
+  std::string_view type;  // "tinyint", "int", ...
+  int64_t lowest, highest;
+};
+
 BlockHead ParseBlockHead(std::string_view line);
 std::vector<Field> ParseRow(std::string_view line);
 
 // These give a field's value, and throw for one that is not of that kind.
-int64_t ParseInteger(std::string_view text);
+int64_t ParseInteger(std::string_view text, const IntegerRange& range);
 int64_t ParseBit(std::string_view text);
 double ParseReal(std::string_view text);
 std::string ParseDateTime(std::string_view text);
+// The digits that follow 0x or 0X.
 std::string ParseHex(std::string_view digits);
 
 }  // namespace vexa

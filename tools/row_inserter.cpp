@@ -10,9 +10,28 @@ namespace {
 
 constexpr int kLockWaitMilliseconds = 30'000;
 
+bool IsWriteFailure(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+// "UNIQUE constraint failed: T.A, T.B" gives A and B.
+std::vector<std::string> KeyColumnsOf(std::string_view message) {
+  std::vector<std::string> columns;
+  const size_t names = message.find(": ");
+  if (names == std::string_view::npos) return columns;
+  for (const std::string_view name : Split(message.substr(names + 2), ", "))
+    columns.emplace_back(name.substr(name.rfind('.') + 1));
+  return columns;
+}
+
 }  // namespace
 
-RowInserter::RowInserter(const std::filesystem::path& file) {
+bool SaysWriteFailed(std::string_view message) {
+  return message == sqlite3_errstr(SQLITE_FULL) || message == sqlite3_errstr(SQLITE_IOERR);
+}
+
+RowInserter::RowInserter(const std::filesystem::path& file) : file_(file.string()) {
   sqlite3* database = nullptr;
   const int result =
       sqlite3_open_v2(file.string().c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -63,8 +82,13 @@ int RowInserter::Bind(int parameter, const Value& value) {
 }
 
 void RowInserter::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE)
-    throw std::runtime_error(sqlite3_errmsg(database_.get()));
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  const int code = sqlite3_extended_errcode(database_.get());
+  const std::string message = sqlite3_errmsg(database_.get());
+  if (IsWriteFailure(code)) throw OutputError(Format("cannot write {}: {}", file_, message));
+  if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE)
+    throw RepeatedKey(message, KeyColumnsOf(message));
+  throw std::runtime_error(message);
 }
 
 void RowInserter::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }

@@ -6,6 +6,9 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "input.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,6 +24,15 @@ class RowInserter {
   };
   using Value = std::variant<std::nullptr_t, int64_t, double, std::string, Binary>;
 
+  // A row whose key an earlier row has. Gives the key's columns.
+  class RepeatedKey : public std::runtime_error {
+   public:
+    RepeatedKey(const std::string& reason, std::vector<std::string> key_columns)
+        : std::runtime_error(reason), columns(std::move(key_columns)) {}
+    std::vector<std::string> columns;
+  };
+
+  // A failure to write the file is an OutputError.
   explicit RowInserter(const std::filesystem::path& file);
 
   // Says where the rows that follow go.
@@ -39,8 +51,12 @@ class RowInserter {
   int Bind(int parameter, const Value& value);
   void Check(int result) const;
 
+  std::string file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::unique_ptr<sqlite3_stmt, Closer> insert_;
 };
+
+// Whether the message of SQLite says that a file could not take what was written to it.
+bool SaysWriteFailed(std::string_view message);
 
 }  // namespace vexa

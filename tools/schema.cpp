@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "input.h"
@@ -17,6 +19,22 @@ std::optional<ValueType> TypeNamed(std::string_view name) {
   if (type.ends_with("binary") || type == "image") return ValueType::kBinary;
   if (type.starts_with("date") || type == "smalldatetime") return ValueType::kDateTime;
   return std::nullopt;
+}
+
+template <typename Integer>
+constexpr IntegerRange RangeOf(std::string_view type) {
+  return {type, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()};
+}
+
+constexpr IntegerRange kIntegerRanges[] = {
+    {"bit", 0, 1},           {"tinyint", 0, 255},         RangeOf<int16_t>("smallint"),
+    RangeOf<int32_t>("int"), RangeOf<int32_t>("integer"), RangeOf<int64_t>("bigint")};
+
+// A name of an integer type that the server lacks holds what the engine holds.
+IntegerRange IntegerRangeNamed(std::string_view name) {
+  const auto* range = std::ranges::find_if(
+      kIntegerRanges, [&](const IntegerRange& r) { return EqualsIgnoreCase(r.type, name); });
+  return range != std::end(kIntegerRanges) ? *range : RangeOf<int64_t>("bigint");
 }
 
 // The name without its brackets, its "dbo." and whatever is written up against it.
@@ -82,7 +100,7 @@ void Schema::ReadTables(const std::vector<std::string_view>& lines) {
       const std::string type_name = BareName(words[1]);
       if (const std::optional<ValueType> type = TypeNamed(type_name))
         table->push_back({BareName(words[0]), *type, EnciphermentOf(TrimRight(line)),
-                          EqualsIgnoreCase(type_name, "bit")});
+                          EqualsIgnoreCase(type_name, "bit"), IntegerRangeNamed(type_name)});
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dataaccess/record_set.h"
+#include "row_format.h"
 
 namespace vexa {
 
@@ -24,7 +25,8 @@ class Schema {
     std::string name;
     ValueType type;
     Encipherment encipherment;
-    bool bit;  // An integer that is 0 or 1.
+    bool bit;            // An integer that is 0 or 1.
+    IntegerRange range;  // Of an integer.
   };
 
   explicit Schema(const std::vector<std::filesystem::path>& files);

@@ -106,7 +106,8 @@ TEST_P(Contract, ImagesComeBackByteForByte) {
     for (int i = 0; i < length; ++i) bytes += static_cast<char>(i % 251);
     folder_.Write("image", bytes);
     loader.Load(Source::kWiring, folder_ / "images.db",
-                Format("[TB_Image] ImageName | ImageData\nit's {} | <image", length), folder_ / "");
+                Format("[TB_Image] ImageName | ImageData\nit's {} | <image", length), folder_ / "",
+                folder_ / "");
     EXPECT_TRUE(data_.GetImage(Format("it's {}", length)) == bytes) << length << " bytes";
   }
   EXPECT_EQ(data_.GetImage("none"), std::nullopt);

@@ -3,6 +3,7 @@
 #include "core/cipher.h"
 #include "core/cipher_settings.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "support.h"
 
 namespace vexa {
@@ -34,13 +35,18 @@ class LoaderTest : public testing::Test {
           Price decimal(9, 2),
           Saved datetime,
           Data varbinary(max),
-          Active bit NOT NULL DEFAULT 0
+          Active bit NOT NULL DEFAULT 0,
+          Small tinyint,
+          Medium smallint,
+          Large bigint
         ))");
     MakeLoader().Create(Source::kDat, file_);
   }
 
   Loader MakeLoader() const { return {folder_ / "schema", std::string(kKey)}; }
-  void Load(std::string_view rows) { MakeLoader().Load(Source::kDat, file_, rows, folder_ / ""); }
+  void Load(std::string_view rows) {
+    MakeLoader().Load(Source::kDat, file_, rows, folder_ / "", folder_ / "");
+  }
   std::string Rows(std::string_view query) const {
     return Dump(Connect({"engine=sqlite;file=" + file_})->Query(query));
   }
@@ -63,7 +69,8 @@ TEST_F(LoaderTest, ReadsEveryKindOfField) {
       4 | " a|\n\t\"\\ "  | <a.png
       5 || "0x41"
       6 | "NULL" | NULL
-      7 | 0x41 | own bytes)");
+      7 | 0x41 | own bytes
+      8 | 0X41 | 0X41)");
   EXPECT_EQ(Rows("SELECT ID, Name, Price, Saved, Data FROM T ORDER BY ID"),
             "1|none|NULL|NULL|NULL;"
             "2|a ]b|1.5|2009-03-07 00:00:00|NULL;"
@@ -71,7 +78,8 @@ TEST_F(LoaderTest, ReadsEveryKindOfField) {
             "4| a|\n\t\"\\ |NULL|NULL|PNG;"
             "5||NULL|NULL|0x41;"
             "6|NULL|NULL|NULL|NULL;"
-            "7|0x41|NULL|NULL|own bytes;");
+            "7|0x41|NULL|NULL|own bytes;"
+            "8|0X41|NULL|NULL|A;");
   EXPECT_EQ(Rows("SELECT ID FROM T WHERE Name IS NULL"), "");
 }
 
@@ -94,7 +102,11 @@ TEST_F(LoaderTest, AnErrorNamesItsLineAndLoadsNothing) {
       {"[T ID", "line 3: a block begins with"},
       {"2 | 3", "line 3: 2 fields for 1 columns"},
       {"2x", "line 3: ID: \"2x\" is no integer"},
-      {"1", "line 3: UNIQUE"},
+      {"1", "line 3: UNIQUE constraint failed: T.ID: a row with ID = 1 is there already"},
+      {"[T ID=1] Name\nx", "line 4: UNIQUE constraint failed: T.ID: a row with ID = 1 is there"},
+      {"[T] ID || Name", "line 3: a column of the block has no name"},
+      {"[T]", "line 3: [T] names no columns"},
+      {"[T] Data\n0X4", "line 4: Data: 0x takes pairs"},
       {"\"2", "line 3: a quote is not closed"},
       {"\"2\" 3", "line 3: text follows a closing quote"},
       {"\"\\q\"", "line 3: \\q is no escape"},
@@ -102,6 +114,9 @@ TEST_F(LoaderTest, AnErrorNamesItsLineAndLoadsNothing) {
       {"[T ID=2] Saved\n2009-02-29", "line 4: Saved: \"2009-02-29\" is no date"},
       {"[T ID=2] Data\n0x123", "line 4: Data: 0x takes pairs"},
       {"[T ID=2] Data\n<b.png", "line 4: Data: cannot read"},
+      {"[T ID=2] Data\n</etc/passwd", "line 4: Data: </etc/passwd lies outside the data folder"},
+      {"[T ID=2] Data\n<../a.png", "line 4: Data: <../a.png lies outside the data folder"},
+      {"[T ID=2] Data\n<schema", "line 4: Data: <schema is a folder: only regular files are read"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { Load(Format("[T] ID\n1\n{}", c.first)); },
@@ -128,6 +143,51 @@ TEST_F(LoaderTest, ABitIsZeroOrOne) {
                 ThrowsMessage<std::runtime_error>(HasSubstr(c.second)));
   }
   EXPECT_EQ(Rows("SELECT ID FROM T WHERE ID = 4"), "");
+}
+
+// The server refuses a number that the column's type does not hold, and so does the loader.
+TEST_F(LoaderTest, AnIntegerLiesInTheRangeOfItsType) {
+  Load(
+      "[T] ID | Small | Medium | Large\n"
+      "-2147483648 | 0 | -32768 | -9223372036854775808\n"
+      "2147483647 | 255 | 32767 | 9223372036854775807");
+  EXPECT_EQ(Rows("SELECT ID, Small, Medium, Large FROM T ORDER BY ID"),
+            "-2147483648|0|-32768|-9223372036854775808;"
+            "2147483647|255|32767|9223372036854775807;");
+  const std::pair<const char*, const char*> cases[] = {
+      {"ID", "2147483648 lies outside the range of int, -2147483648 to 2147483647"},
+      {"ID", "-2147483649 lies outside the range of int"},
+      {"ID", "4294967297 lies outside the range of int"},
+      {"Small", "256 lies outside the range of tinyint, 0 to 255"},
+      {"Small", "-1 lies outside the range of tinyint"},
+      {"Medium", "32768 lies outside the range of smallint, -32768 to 32767"},
+      {"Large", "9223372036854775808 lies outside the range of bigint"},
+  };
+  for (const auto& c : cases) {
+    const std::string_view number = Split(c.second, " ")[0];
+    EXPECT_THAT(
+        [&] { Load(Format("[T Name=x] {}\n{}", c.first, number)); },
+        ThrowsMessage<std::runtime_error>(HasSubstr(Format("line 2: {}: {}", c.first, c.second))));
+  }
+  EXPECT_EQ(Rows("SELECT count(*) FROM T"), "2;");
+}
+
+TEST_F(LoaderTest, ATextIsUtf8) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {"\xFF\xFE[\0T\0]\0", "the file is in UTF-16: save it as UTF-8"},
+      {std::string_view("[\0T\0]\0", 6), "the file is in UTF-16"},
+      {std::string_view("[T] ID | Name\n1 | a\0b", 21), "line 2: column 6 holds a NUL byte"},
+      {"[T] ID | Name\n1 | Br\xE4ms", "line 2: column 7 holds bytes that are not UTF-8"},
+      {"[T] ID | Name\n1 | \xED\xA0\x80", "line 2: column 5 holds bytes that are not UTF-8"},
+      {"[T] ID | Name\n1 | \xF4\x90\x80\x80", "line 2: column 5 holds bytes"},
+      {"[T] ID | Name\n1 | \xE2\x82", "line 2: column 5 holds bytes"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { Load(c.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(c.second)));
+  }
+  Load("[T] ID | Name\r1 | Bremsbel\xC3\xA4ge \xE2\x82\xAC \xF0\x9F\x94\xA7\r\n2 | ok");
+  EXPECT_EQ(Rows("SELECT Name FROM T ORDER BY ID"),
+            "Bremsbel\xC3\xA4ge \xE2\x82\xAC \xF0\x9F\x94\xA7;ok;");
 }
 
 TEST_F(LoaderTest, CreateStartsAfreshAndLeavesNothingAfterAFailure) {

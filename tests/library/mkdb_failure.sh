@@ -1,84 +1,173 @@
 #!/usr/bin/env bash
 # mkdb_failure.sh <vexa-mkdb> <schema folder>: a run that fails says why, and leaves the output
-# folder as it was, and absent when it was absent, parents included.
+# folder as it was, and absent when it was absent, parents included. It reads only what lies in
+# its data folder, and never hangs: every run has a time limit.
 set -euo pipefail
 mkdb=$1
 schema=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# fails <what the message says> <arguments>
-fails() {
-  local says=$1
-  shift
-  if "$mkdb" "$@" 2>"$work/message"; then
-    echo "vexa-mkdb $* succeeded"
-    exit 1
-  fi
-  grep -qF -- "$says" "$work/message" ||
-    { echo "vexa-mkdb $* said: $(cat "$work/message"), not: $says"; exit 1; }
+fail() {
+  echo "$*"
+  exit 1
 }
 
-left_nothing() {
-  [[ ! -e $work/new ]] || { echo "a failed run left: $(ls -R "$work/new")"; exit 1; }
-}
+# A small data folder that builds: a README, parts, an image that a row names, and drawings.
+good=$work/good
+mkdir -p "$good/ppdb" "$good/dat" "$good/wiring"
+echo "readable" >"$good/README.md"
+printf '# Parts\n[TB_Part_Part] PartID | IsSet\n1 | 0\n' >"$good/ppdb/parts.txt"
+printf '[TB_Image] ImageName | ImageData\na.svg | <a.svg\n' >"$good/dat/images.txt"
+echo "<svg/>" >"$good/dat/a.svg"
+printf '[TB_Image] ImageID | ImageName\n1 | charging.svg\n' >"$good/wiring/images.txt"
+echo "a secret" >"$work/secret"
+mkdir "$work/elsewhere"
 
-kept_as_it_was() {
-  [[ $(ls -A "$work/kept") == dat.db && $(cat "$work/kept/dat.db") == old ]] ||
-    { echo "a failed run changed an existing folder"; exit 1; }
-}
-
-# fails_in_new_folder <what the message says>: the run on the data folder creates no folder.
-fails_in_new_folder() {
-  fails "$1" "$schema" "$work/new/deeper" "$data"
-  left_nothing
-}
-
-fails "no data is no folder" "$schema" "$work/new/deeper" "$work/no data"
-left_nothing
-
-mkdir "$work/kept"
-echo old >"$work/kept/dat.db"
-fails "no data is no folder" "$schema" "$work/kept" "$work/no data"
-kept_as_it_was
-
-# A data folder holds what the tool reads, a README and nothing else.
 data=$work/data
-mkdir -p "$data/ppdb" "$data/dat"
-echo "readable" >"$data/README.md"
-printf '[TB_Part_Part] PartID | IsSet\n1 | 0\n' >"$data/ppdb/parts.txt"
-printf '[TB_Image] ImageName | ImageData\na.svg | <a.svg\n' >"$data/dat/images.txt"
-echo "<svg/>" >"$data/dat/a.svg"
-"$mkdb" "$schema" "$work/built" "$data"
-[[ $(ls "$work/built") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] ||
-  { echo "a run built: $(ls "$work/built")"; exit 1; }
+new=$work/new/deeper
+kept=$work/kept
 
-fails "the output folder $data/dat/new lies in the data folder $data" \
-  "$schema" "$data/dat/new" "$data"
-[[ ! -e $data/dat/new ]] || { echo "a failed run left $data/dat/new"; exit 1; }
+# The changes, each to a fresh copy of the good data folder. A change may also name other
+# arguments, or the outputs to try, or a limit on the size of files in blocks of 1024 bytes.
+add_part() { printf '%b' "$1" >>"$data/ppdb/parts.txt"; }
+add_image() { printf '%b' "$1" >>"$data/dat/images.txt"; }
+no_data_folder() { data_argument="$work/no data"; }
+stray_folder() { mkdir "$data/Coo"; }
+stray_file() { echo "1,AL-100" >"$data/ppdb/parts.csv"; }
+folder_of_old_files() { mkdir "$data/dat/old" && echo "1" >"$data/dat/old/parts.txt"; }
+bit_of_two() { printf '[TB_Part_Part] PartID | IsSet\n\n2 | 2\n' >"$data/ppdb/parts.txt"; }
+output_in_data() { outputs=("$data/dat/new"); }
+half_schema() {
+  mkdir -p "$work/half/dat"
+  cp "$schema"/dat/*.sql "$work/half/dat"
+  schema_argument=$work/half
+}
+data_as_schema() { schema_argument=$data; }
+absolute_name() { add_image 'b | </etc/passwd\n'; }
+climbing_name() { add_image 'b | <../../secret\n'; }
+link_out_of_dat() { ln -s "$work/secret" "$data/dat/b.svg" && add_image 'b | <b.svg\n'; }
+environment() { add_image 'b | </proc/self/environ\n'; }
+fifo_as_txt() { mkfifo "$data/dat/pipe.txt"; }
+fifo_as_named() { mkfifo "$data/dat/pipe.svg" && add_image 'b | <pipe.svg\n'; }
+zero_device() { add_image 'b | </dev/zero\n'; }
+folder_as_named() { add_image 'b | <../wiring\n'; }
+linked_ppdb() { mv "$data/ppdb" "$work/elsewhere/" && ln -s "$work/elsewhere/ppdb" "$data/ppdb"; }
+linked_txt() {
+  printf '[TB_Part_Part] PartID\n2\n' >"$work/elsewhere/linked.txt"
+  ln -s "$work/elsewhere/linked.txt" "$data/ppdb/linked.txt"
+}
+hidden_txt() { printf '[TB_Part_Part] PartID\n2\n' >"$data/ppdb/.scratch.txt"; }
+cr_only_bad_line() { printf '# Parts\r[TB_Part_Part] PartID | IsSet\r2 | 2\r' >"$data/ppdb/parts.txt"; }
+int_over_range() { add_part '4294967297 | 0\n'; }
+nul_in_text() { add_image 'b\0c | 0x41\n'; }
+latin1() { add_image 'Bremsbel\xe4ge | 0x41\n'; }
+invalid_utf8() { add_image 'b\xc0\xaf | 0x41\n'; }
+utf16_with_bom() {
+  printf '\xff\xfe' >"$data/ppdb/parts.txt"
+  printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-16LE >>"$data/ppdb/parts.txt"
+}
+utf16_without_bom() {
+  printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-16LE >"$data/ppdb/parts.txt"
+}
+head_without_columns() { add_part '[TB_Part_Part]\n2\n'; }
+common_not_in_wiring() {
+  mkdir "$data/common"
+  printf '[TB_TM_Manual] ManualID | ItemMpID\n1 | 100\n' >"$data/common/a.txt"
+  printf '[TB_LT_WorkPos] WorkPosID | WorkPosText\n1 | EN-1210\n' >>"$data/common/a.txt"
+}
+repeated_key() { add_part '2 | 0\n1 | 1\n'; }
+file_size_limit() { file_size_limit=64; }
 
-mkdir "$data/Coo"
-fails_in_new_folder "$data/Coo is not read: a data folder holds common/, dat/"
-rmdir "$data/Coo"
+# expect <change> <exit code> <message>: the change makes the run fail with the message, and every
+# output stays as it was: the kept one holds its old file, a new one is absent. {output} in the
+# message stands for the output folder.
+expect() {
+  local change=$1 code=$2 says=$3 output
+  rm -rf "$data" "$work/elsewhere"/*
+  cp -R "$good" "$data"
+  schema_argument=$schema data_argument=$data file_size_limit=unlimited outputs=("$new" "$kept")
+  "$change"
+  for output in "${outputs[@]}"; do
+    rm -rf "$work/new" "$kept"
+    mkdir "$kept"
+    echo old >"$kept/dat.db"
+    local got=0
+    (ulimit -f "$file_size_limit" && exec timeout 10 "$mkdb" "$schema_argument" "$output" \
+      "$data_argument") 2>"$work/message" || got=$?
+    local message=${says//\{output\}/$output}
+    [[ $got == "$code" ]] || fail "$change: exit code $got, not $code: $(cat "$work/message")"
+    grep -qF -- "$message" "$work/message" ||
+      fail "$change: said: $(cat "$work/message"), not: $message"
+    if [[ $output == "$kept" ]]; then
+      [[ $(ls -A "$kept") == dat.db && $(cat "$kept/dat.db") == old ]] ||
+        fail "$change: a failed run changed an existing folder: $(ls -A "$kept")"
+    else
+      [[ ! -e $output && ! -e $work/new ]] || fail "$change: a failed run left $output"
+    fi
+  done
+}
 
-echo "1,AL-100" >"$data/ppdb/parts.csv"
-fails_in_new_folder "$data/ppdb/parts.csv is not read"
-fails "$data/ppdb/parts.csv is not read" "$schema" "$work/kept" "$data"
-kept_as_it_was
-mkdir "$data/dat/old"
-mv "$data/ppdb/parts.csv" "$data/dat/old/parts.txt"
-fails_in_new_folder "$data/dat/old is not read"
-rm -r "$data/dat/old"
+secret=$(realpath "$work/secret")
+row=$data/dat/images.txt:\ line\ 3:\ ImageData
+parts=$data/ppdb/parts.txt
+expect no_data_folder 1 "no data is no folder"
+expect stray_folder 1 "$data/Coo is not read: a data folder holds common/, dat/"
+expect stray_file 1 "$data/ppdb/parts.csv is not read"
+expect folder_of_old_files 1 "$data/dat/old is not read"
+expect bit_of_two 1 "$parts: line 3: IsSet: \"2\" is no bit, which is 0 or 1"
+expect output_in_data 1 "the output folder $data/dat/new lies in the data folder $data"
+expect half_schema 1 \
+  "$work/half is not a schema folder: it has no .sql files in common/, wiring/, ppdb/ or coo/"
+expect data_as_schema 1 \
+  "$data is not a schema folder: it has no .sql files in common/, dat/, wiring/, ppdb/ or coo/"
+expect absolute_name 1 "$row: </etc/passwd lies outside the data folder"
+expect climbing_name 1 "$row: <../../secret lies outside the data folder"
+expect link_out_of_dat 1 "$row: <b.svg leads to $secret, outside the data folder"
+expect environment 1 "$row: </proc/self/environ lies outside the data folder"
+expect fifo_as_txt 1 "$data/dat/pipe.txt is a FIFO: only regular files are read"
+expect fifo_as_named 1 "$row: <pipe.svg is a FIFO: only regular files are read"
+expect zero_device 1 "$row: </dev/zero lies outside the data folder"
+expect folder_as_named 1 "$row: <../wiring is a folder: only regular files are read"
+expect linked_ppdb 1 "$data/ppdb leads to $(realpath "$work")/elsewhere/ppdb, outside the data folder"
+expect linked_txt 1 \
+  "$data/ppdb/linked.txt leads to $(realpath "$work")/elsewhere/linked.txt, outside the data folder"
+expect hidden_txt 1 "$data/ppdb/.scratch.txt is not read"
+expect cr_only_bad_line 1 "$parts: line 3: IsSet: \"2\" is no bit, which is 0 or 1"
+expect int_over_range 1 \
+  "$parts: line 4: PartID: 4294967297 lies outside the range of int, -2147483648 to 2147483647"
+expect nul_in_text 1 "$data/dat/images.txt: line 3: column 2 holds a NUL byte"
+expect latin1 1 "$data/dat/images.txt: line 3: column 9 holds bytes that are not UTF-8"
+expect invalid_utf8 1 "$data/dat/images.txt: line 3: column 2 holds bytes that are not UTF-8"
+expect utf16_with_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
+expect utf16_without_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
+expect head_without_columns 1 "$parts: line 4: [TB_Part_Part] names no columns"
+expect common_not_in_wiring 1 "$data/common/a.txt for wiring.db: line 3: there is no table TB_LT_WorkPos"
+expect repeated_key 1 "$parts: line 5: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already"
+expect file_size_limit 1 "cannot write {output}/"
 
-printf '[TB_Part_Part] PartID | IsSet\n\n2 | 2\n' >"$data/ppdb/parts.txt"
-fails_in_new_folder "$data/ppdb/parts.txt: line 3: IsSet: \"2\" is no bit, which is 0 or 1"
+# builds <change> <database> <query> <rows>: the changed data folder builds, and the query finds
+# the rows.
+builds() {
+  rm -rf "$data" "$work/built"
+  cp -R "$good" "$data"
+  "$1"
+  timeout 10 "$mkdb" "$schema" "$work/built" "$data" || fail "$1: the run failed"
+  local found
+  found=$(sqlite3 "$work/built/$2.db" "$3")
+  [[ $found == "$4" ]] || fail "$1: $3 gave $found, not $4"
+}
 
-# A schema folder has the .sql files of each database and of common/.
-mkdir -p "$work/half/dat"
-cp "$schema"/dat/*.sql "$work/half/dat"
-fails "$work/half is not a schema folder: it has no .sql files in common/, wiring/, ppdb/ or coo/" \
-  "$work/half" "$work/new/deeper"
-left_nothing
-fails "$data is not a schema folder: it has no .sql files in common/, dat/, wiring/, ppdb/ or coo/" \
-  "$data" "$work/new/deeper"
-left_nothing
+inside_links() {
+  ln -s a.svg "$data/dat/c.svg"
+  echo "<svg>charging</svg>" >"$data/wiring/charging.svg"
+  add_image 'c | <c.svg\nd | <../wiring/charging.svg\n'
+}
+every_line_end() { printf '# Parts\r[TB_Part_Part] PartID\r\n2\n3\r4' >"$data/ppdb/parts.txt"; }
+upper_case_hex() { add_image 'b | 0X41fF\n'; }
+nothing() { :; }
+builds nothing dat "SELECT count(*) FROM TB_Image" 1
+builds inside_links dat "SELECT hex(ImageData) FROM TB_Image ORDER BY hex(ImageData)" \
+  "$(printf '%s\n' 3C7376672F3E0A 3C7376672F3E0A 3C7376673E6368617267696E673C2F7376673E0A)"
+builds every_line_end ppdb "SELECT group_concat(PartID, ' ') FROM TB_Part_Part" "2 3 4"
+builds upper_case_hex dat "SELECT count(*) FROM TB_Image WHERE ImageData = x'41ff'" 1
