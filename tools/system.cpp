@@ -108,7 +108,10 @@ FolderLock::~FolderLock() { Unlock(handle_); }
 
 void RemoveWhenStopped(const std::vector<fs::path>& paths) {
   static const bool handled = [] {
-    for (const int stop : kStopSignals) ::signal(stop, OnStop);
+    // A signal that the run was started to ignore, as nohup does for SIGHUP, stays ignored.
+    for (const int stop : kStopSignals) {
+      if (::signal(stop, OnStop) == SIG_IGN) ::signal(stop, SIG_IGN);
+    }
     return true;
   }();
   (void)handled;
