@@ -136,6 +136,9 @@ printf '[TB_Part_Part] PartID | IsSet\n1 | 2\n' >"$bad/ppdb/parts.txt"
 mkdir "$work/elsewhere"
 echo "elsewhere" >"$work/elsewhere/dat.db"
 
+# An immutable file outlives a plain rm -r.
+trap 'chattr -i "$out/ppdb.db" 2>/dev/null; rm -rf "$work"' EXIT
+
 # <how $out is made unfit> | <exit status> | <what the message says>. Each leaves $out as it was.
 replacement_cases=(
   "chattr +i '$out/ppdb.db'|1|cannot replace $out/ppdb.db: Operation not permitted; the output folder holds its old databases"
