@@ -1,6 +1,7 @@
 // vexa-mkdb: creates the four database files from the schema and a folder of data.
 #include <cstdio>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -72,8 +73,8 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
   }
   std::vector<fs::path> created;
   try {
-    for (auto step = missing.rbegin(); step != missing.rend(); ++step) {
-      if (fs::create_directory(*step)) created.insert(created.begin(), *step);
+    for (const fs::path& step : std::ranges::reverse_view(missing)) {
+      if (fs::create_directory(step)) created.insert(created.begin(), step);
     }
   } catch (const fs::filesystem_error& failure) {
     RemoveFolders(created);

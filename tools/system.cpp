@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <direct.h>
@@ -62,8 +62,10 @@ void RemoveNow(const NativeChar* path) {
 
 intptr_t Lock(const fs::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0)
-    throw InputError("cannot open the output folder {}: {}", folder.string(), std::strerror(errno));
+  if (descriptor < 0) {
+    throw InputError("cannot open the output folder {}: {}", folder.string(),
+                     std::error_code(errno, std::generic_category()).message());
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
   close(descriptor);
   return -1;
