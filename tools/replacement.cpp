@@ -17,7 +17,7 @@ constexpr std::string_view kJournals[] = {"-journal", "-wal", "-shm"};
 
 fs::path With(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
-fs::path KeptOf(const fs::path& file) { return With(file, ".old"); }
+fs::path KeptOf(const fs::path& file) { return With(file, ".kept"); }
 
 // A copy is made under another name first, so that a kept file is always whole.
 fs::path CopyOf(const fs::path& file) { return With(KeptOf(file), ".new"); }

@@ -15,7 +15,7 @@ void ClearLeftovers(const std::vector<std::filesystem::path>& files);
 
 // Replaces each file by its draft, or none. After a failure, or a stop that comes meanwhile, the
 // folder holds its old files again, with the journals that lay beside them; a stop then ends the
-// process. Each old file is kept as "dat.db.old" until all are replaced, and its journals beside
+// process. Each old file is kept as "dat.db.kept" until all are replaced, and its journals beside
 // it, so that none of them is applied to the new file.
 void ReplaceAll(const std::vector<std::filesystem::path>& files);
 

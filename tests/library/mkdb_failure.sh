@@ -185,6 +185,12 @@ for name in dat wiring ppdb coo; do
   cmp "$out/$name.db" "$work/fresh/$name.db" || { echo "$name.db differs from a fresh one"; exit 1; }
 done
 
+# A user's own copy of an old database is no file of the run's.
+echo "my copy" >"$out/dat.db.old"
+runs 0 "" "$schema" "$out" "$good"
+[[ $(cat "$out/dat.db.old") == "my copy" ]] || { echo "a run spoilt dat.db.old"; exit 1; }
+rm "$out/dat.db.old"
+
 # A data folder that takes some seconds to load.
 big=$work/big
 mkdir -p "$big/ppdb"
@@ -245,10 +251,10 @@ unchanged "$old_contents" "a run after a killed one"
 
 old_folder
 for name in dat wiring; do
-  mv "$out/$name.db" "$out/$name.db.old"
+  mv "$out/$name.db" "$out/$name.db.kept"
   echo "new $name" >"$out/$name.db"
 done
-mv "$out/dat.db-journal" "$out/dat.db.old-journal"
-ln "$out/ppdb.db" "$out/ppdb.db.old"
+mv "$out/dat.db-journal" "$out/dat.db.kept-journal"
+ln "$out/ppdb.db" "$out/ppdb.db.kept"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one killed while it replaced the databases"
