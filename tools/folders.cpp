@@ -97,6 +97,35 @@ void CheckDataFolder(const fs::path& folder, const fs::path& output) {
   }
 }
 
+void CheckOutputFolder(const fs::path& folder) {
+  std::error_code unknown;
+  if (!fs::is_directory(folder, unknown)) return;  // Creating it tells what is wrong.
+  std::vector<std::string> folders;
+  std::optional<fs::path> data_file;
+  for (const fs::path& entry : EntriesOf(folder)) {
+    if (fs::is_directory(entry) &&
+        std::ranges::count(FolderNames(), entry.filename().string()) != 0)
+      folders.push_back(entry.filename().string());
+    if (entry.extension() == ".txt" && !data_file) data_file = entry.filename();
+  }
+  if (!folders.empty() || data_file) {
+    throw InputError(
+        "the output folder {} holds {}, as a data or schema folder does: the output folder, where "
+        "the databases go, is the second folder given",
+        folder.string(), folders.empty() ? data_file->string() : Listed(folders, " and "));
+  }
+  for (const Source source : kDatabases) {
+    const fs::path file = folder / (DatabaseName(source) + ".db");
+    const fs::file_type type = fs::symlink_status(file).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular) continue;
+    const char* kind = type == fs::file_type::directory ? "a folder"
+                       : type == fs::file_type::symlink ? "a link"
+                                                        : "no plain file";
+    throw InputError("cannot replace {}: it is {}, and a database is replaced only as a file",
+                     file.string(), kind);
+  }
+}
+
 void CheckAllRead(const fs::path& folder, const std::set<fs::path>& read) {
   for (const std::string& name : FolderNames()) {
     if (const std::optional<fs::path> unread = FirstUnread(folder / name, read)) {

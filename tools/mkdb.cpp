@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <vector>
 
 #include "folders.h"
 #include "input.h"
 #include "loader.h"
+#include "replacement.h"
+#include "system.h"
 
 namespace vexa {
 namespace {
@@ -63,47 +66,79 @@ void LoadFolder(const Loader& loader, Source source, const fs::path& file, const
   }
 }
 
+void RemoveFolders(const std::vector<fs::path>& folders) {
+  std::error_code ignored;
+  for (const fs::path& folder : folders) fs::remove(folder, ignored);
+}
+
 // Creates the folder and those of its parents that are missing, and gives those it created,
-// innermost first.
+// innermost first. A failure removes them again.
 std::vector<fs::path> MakeFolders(const fs::path& folder) {
   std::vector<fs::path> missing;
-  for (fs::path step = fs::absolute(folder); !step.empty() && !fs::exists(step);
+  std::error_code unknown;
+  for (fs::path step = fs::absolute(folder); !step.empty() && !fs::exists(step, unknown);
        step = step.parent_path()) {
     missing.push_back(step);
     if (step == step.parent_path()) break;
   }
-  fs::create_directories(folder);
-  return missing;
+  std::vector<fs::path> created;
+  try {
+    for (const fs::path& step : std::ranges::reverse_view(missing)) {
+      if (fs::create_directory(step)) created.insert(created.begin(), step);
+    }
+  } catch (const fs::filesystem_error& failure) {
+    RemoveFolders(created);
+    throw InputError("cannot create the output folder {}: {}", folder.string(),
+                     failure.code().message());
+  }
+  return created;
 }
 
-// No file takes its name before all four are complete, and a failure leaves the output folder as
-// it was, or absent. The folders are checked before anything is created, but whether every file in
-// the data folder was read is known only at the end.
+// What a stop removes: the drafts with their journals, then the folders that the run created.
+std::vector<fs::path> RemovedWhenStopped(const std::vector<fs::path>& files,
+                                         const std::vector<fs::path>& created) {
+  std::vector<fs::path> removed;
+  for (const fs::path& file : files) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+      removed.push_back(DraftOf(file) += suffix);
+  }
+  removed.insert(removed.end(), created.begin(), created.end());
+  return removed;
+}
+
+// No file takes its name before all four are complete, and a failure or a stop leaves the output
+// folder as it was, or absent. The folders are checked before anything is created, but whether
+// every file in the data folder was read is known only at the end.
 void MakeDatabases(const Options& options) {
   const bool has_data = !options.data_folder.empty();
   CheckSchemaFolder(options.schema_folder);
   if (has_data) CheckDataFolder(options.data_folder, options.output_folder);
+  CheckOutputFolder(options.output_folder);
   const Loader loader(options.schema_folder, options.data_key);
-  const auto final_file = [&](Source source) {
-    return options.output_folder / (DatabaseName(source) + ".db");
-  };
-  const auto draft_file = [&](Source source) { return final_file(source).concat(".new"); };
-  const std::vector<fs::path> created = MakeFolders(options.output_folder);
+  std::vector<fs::path> files;
+  for (const Source source : kDatabases)
+    files.push_back(options.output_folder / (DatabaseName(source) + ".db"));
+  std::vector<fs::path> created;
+  std::optional<FolderLock> lock;
+  {
+    const StopsDeferred deferred;
+    created = MakeFolders(options.output_folder);
+    // A run that holds the folder may have found it where this one made it: it stays.
+    lock.emplace(options.output_folder);
+    RemoveWhenStopped(RemovedWhenStopped(files, created));
+  }
   try {
+    ClearLeftovers(files);
     std::set<fs::path> read;
-    for (const Source source : kDatabases) {
-      loader.Create(source, draft_file(source));
-      if (has_data) LoadFolder(loader, source, draft_file(source), options.data_folder, read);
+    for (size_t i = 0; i < files.size(); ++i) {
+      loader.Create(kDatabases[i], DraftOf(files[i]));
+      if (has_data) LoadFolder(loader, kDatabases[i], DraftOf(files[i]), options.data_folder, read);
     }
     if (has_data) CheckAllRead(options.data_folder, read);
-    for (const Source source : kDatabases) {
-      RemoveDatabase(final_file(source));
-      fs::rename(draft_file(source), final_file(source));
-    }
+    ReplaceAll(files);
   } catch (...) {
-    for (const Source source : kDatabases) RemoveDatabase(draft_file(source));
-    std::error_code ignored;
-    for (const fs::path& folder : created) fs::remove(folder, ignored);
+    for (const fs::path& file : files) RemoveDatabase(DraftOf(file));
+    RemoveFolders(created);
     throw;
   }
 }
