@@ -106,7 +106,8 @@ void CheckOutputFolder(const fs::path& folder) {
     if (fs::is_directory(entry) &&
         std::ranges::count(FolderNames(), entry.filename().string()) != 0)
       folders.push_back(entry.filename().string());
-    if (entry.extension() == ".txt" && !data_file) data_file = entry.filename();
+    const bool data = entry.extension() == ".txt" || entry.extension() == ".sql";
+    if (data && !data_file) data_file = entry.filename();
   }
   if (!folders.empty() || data_file) {
     throw InputError(

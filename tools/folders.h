@@ -13,9 +13,9 @@ void CheckSchemaFolder(const std::filesystem::path& folder);
 // nor a README, and for an output folder within the data folder, where the next run would find it.
 void CheckDataFolder(const std::filesystem::path& folder, const std::filesystem::path& output);
 
-// Throws for an output folder that holds what a data or schema folder holds, which is a folder
-// given in the wrong place, and for a database file in it that is not a file, which a run would
-// not replace.
+// Throws for an output folder that holds what a data or schema folder holds (their folders, .txt
+// and .sql files), which is a folder given in the wrong place, and for a database file in it that
+// is not a file, which a run would not replace.
 void CheckOutputFolder(const std::filesystem::path& folder);
 
 // Throws for the first entry within the folders of the data folder that is not among the files

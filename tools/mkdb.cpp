@@ -34,6 +34,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
       data_key = arguments[++i];
     } else if (arguments[i].starts_with('-')) {
       return std::nullopt;
+    } else if (arguments[i].empty()) {
+      // Taken as no data folder, an unset variable in a script would empty all four databases.
+      throw InputError("an empty name is no folder");
     } else {
       folders.push_back(PathOf(PathToUtf8(arguments[i])));
     }
@@ -94,6 +97,21 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
   return created;
 }
 
+// Holds the output folder for this run, or throws. A run that holds it may have found the folder,
+// or its parents, where this one made them: those stay, and only the other folders made go again.
+void TakeFolder(const fs::path& folder, std::vector<fs::path>& created,
+                std::optional<FolderLock>& lock) {
+  try {
+    lock.emplace(folder);
+  } catch (...) {
+    const fs::path output = fs::weakly_canonical(folder);
+    std::erase_if(created,
+                  [&](const fs::path& made) { return Holds(fs::weakly_canonical(made), output); });
+    RemoveFolders(created);
+    throw;
+  }
+}
+
 // What a stop removes: the drafts with their journals, then the folders that the run created.
 std::vector<fs::path> RemovedWhenStopped(const std::vector<fs::path>& files,
                                          const std::vector<fs::path>& created) {
@@ -122,9 +140,9 @@ void MakeDatabases(const Options& options) {
   std::optional<FolderLock> lock;
   {
     const StopsDeferred deferred;
+    RemoveWhenStopped({});  // A stop meanwhile waits for the list of what it removes.
     created = MakeFolders(options.output_folder);
-    // A run that holds the folder may have found it where this one made it: it stays.
-    lock.emplace(options.output_folder);
+    TakeFolder(options.output_folder, created, lock);
     RemoveWhenStopped(RemovedWhenStopped(files, created));
   }
   try {

@@ -1,5 +1,6 @@
 #include "replacement.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "input.h"
@@ -87,8 +88,16 @@ void RemoveKept(const fs::path& file) {
 
 fs::path DraftOf(const fs::path& file) { return With(file, ".new"); }
 
+// A run replaces the files only once all drafts are complete, and each draft goes as it replaces
+// its file. So a kept file beside no draft at all is one of a replacement that was complete.
 void ClearLeftovers(const std::vector<fs::path>& files) {
+  const bool complete =
+      std::ranges::none_of(files, [](const fs::path& file) { return Exists(DraftOf(file)); });
   for (const fs::path& file : files) {
+    if (complete) {
+      RemoveKept(file);
+      continue;
+    }
     RemoveDatabase(DraftOf(file));
     if (!PutBack(file, Exists(KeptOf(file))))
       throw InputError("cannot put back {} as {}", KeptOf(file).string(), file.string());

@@ -9,8 +9,8 @@ namespace vexa {
 // The draft of "dat.db", "dat.db.new", lies beside it until it replaces it.
 std::filesystem::path DraftOf(const std::filesystem::path& file);
 
-// Puts back the old files that a run kept while it replaced them, if it was killed meanwhile, and
-// removes its drafts.
+// Settles what a run that was killed while it replaced the files left: it removes the drafts and
+// puts back the old files that the run kept, or removes those once the run had replaced all.
 void ClearLeftovers(const std::vector<std::filesystem::path>& files);
 
 // Replaces each file by its draft, or none. After a failure, or a stop that comes meanwhile, the

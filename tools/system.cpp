@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cwctype>
 #include <string>
 #include <system_error>
 
@@ -81,7 +82,8 @@ volatile std::sig_atomic_t g_stop = 0;
 // What a stop removes. The handler reads only the null-terminated array of pointers.
 std::vector<fs::path> g_paths;
 std::vector<const NativeChar*> g_path_pointers = {nullptr};
-const NativeChar* const* g_removed = g_path_pointers.data();
+// Volatile, so that it is written before the stops that wait meanwhile are let through.
+const NativeChar* const* volatile g_removed = g_path_pointers.data();
 
 void EndWith(int stop) {
   for (const NativeChar* const* path = g_removed; *path != nullptr; ++path) RemoveNow(*path);

@@ -263,6 +263,18 @@ runs 1 "the output folder $small holds dat/ and ppdb/, as a data or schema folde
 runs 1 "the output folder $schema holds common/, coo/, dat/, ppdb/ and wiring/" "$schema" "$schema"
 [[ -z $(find "$schema" -name '*.db*') ]] || { echo "a run wrote into $schema"; exit 1; }
 
+# A folder of the schema, which holds .sql files.
+mkdir "$work/schema_copy"
+cp -R "$schema/dat" "$work/schema_copy/dat"
+runs 1 "the output folder $work/schema_copy/dat holds " "$schema" "$work/schema_copy/dat" "$small"
+[[ -z $(find "$work/schema_copy" -name '*.db*') ]] || { echo "a run wrote into a schema folder"; exit 1; }
+
+# An empty name is no folder: without this, "" for the data folder built empty databases.
+old_folder
+runs 1 "an empty name is no folder" "$schema" "$out" ""
+unchanged "$old_contents" "a run with an empty data folder"
+runs 1 "an empty name is no folder" "$schema" "" "$small"
+
 # The folders that a failed creation made are gone again.
 long=$(printf 'x%.0s' {1..300})
 runs 1 "cannot create the output folder $work/new/deeper/$long: File name too long" \
@@ -314,6 +326,9 @@ old_folder
 starts "$out"
 runs 1 "the output folder $out is in use: another run of vexa-mkdb builds into it" \
   "$schema" "$out" "$small"
+# The second run leaves no folder of its own, such as q in q/../out.
+runs 1 "the output folder $work/q/../out is in use" "$schema" "$work/q/../out" "$small"
+[[ ! -e $work/q ]] || { echo "a run that was refused left $work/q"; exit 1; }
 wait "$run" || { echo "the first of two runs failed: $(cat "$work/message")"; exit 1; }
 [[ $(ls -A "$out") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] ||
   { echo "two runs left: $(ls -A "$out")"; exit 1; }
@@ -350,5 +365,21 @@ for name in dat wiring; do
 done
 mv "$out/dat.db-journal" "$out/dat.db.kept-journal"
 ln "$out/ppdb.db" "$out/ppdb.db.kept"
+for name in ppdb coo; do echo "draft $name" >"$out/$name.db.new"; done
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one killed while it replaced the databases"
+
+# Killed once all four were replaced, and the first kept file removed, a run leaves no drafts: the
+# new databases stay.
+old_folder
+rm "$out/dat.db-journal"
+echo "new dat" >"$out/dat.db"
+for name in wiring ppdb coo; do
+  mv "$out/$name.db" "$out/$name.db.kept"
+  echo "new $name" >"$out/$name.db"
+done
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$out/coo.db: new coo
+$out/dat.db: new dat
+$out/ppdb.db: new ppdb
+$out/wiring.db: new wiring" "a run after one killed once it had replaced the databases"
