@@ -197,8 +197,14 @@ std::vector<fs::path> FilesOf(Source source, const fs::path& folder, std::string
   return files;
 }
 
+std::vector<fs::path> WithJournals(const fs::path& file) {
+  std::vector<fs::path> files = {file};
+  for (const std::string_view ending : kJournalEndings) files.push_back(fs::path(file) += ending);
+  return files;
+}
+
 void RemoveDatabase(const fs::path& file) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fs::path(file) += suffix);
+  for (const fs::path& part : WithJournals(file)) fs::remove(part);
 }
 
 Loader::Loader(const fs::path& schema_folder, std::string data_key)

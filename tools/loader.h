@@ -29,6 +29,13 @@ std::string DatabaseName(Source source);
 std::vector<std::filesystem::path> FilesOf(Source source, const std::filesystem::path& folder,
                                            std::string_view extension);
 
+// The endings of the journals that SQLite keeps beside a database file, and applies to whatever
+// file then bears the database's name.
+inline constexpr std::string_view kJournalEndings[] = {"-journal", "-wal", "-shm"};
+
+// The database file and its journals.
+std::vector<std::filesystem::path> WithJournals(const std::filesystem::path& file);
+
 // Removes a database file with the journals that would otherwise be applied to its successor.
 void RemoveDatabase(const std::filesystem::path& file);
 

@@ -117,8 +117,8 @@ std::vector<fs::path> RemovedWhenStopped(const std::vector<fs::path>& files,
                                          const std::vector<fs::path>& created) {
   std::vector<fs::path> removed;
   for (const fs::path& file : files) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-      removed.push_back(DraftOf(file) += suffix);
+    const std::vector<fs::path> draft = WithJournals(DraftOf(file));
+    removed.insert(removed.end(), draft.begin(), draft.end());
   }
   removed.insert(removed.end(), created.begin(), created.end());
   return removed;

@@ -12,10 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The journals that SQLite keeps beside a database file, which it applies to whatever file then
-// bears the database's name.
-constexpr std::string_view kJournals[] = {"-journal", "-wal", "-shm"};
-
 fs::path With(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
 fs::path KeptOf(const fs::path& file) { return With(file, ".kept"); }
@@ -38,7 +34,7 @@ void Keep(const fs::path& file) {
       fs::rename(CopyOf(file), KeptOf(file));
     }
   }
-  for (const std::string_view journal : kJournals) {
+  for (const std::string_view journal : kJournalEndings) {
     if (Exists(With(file, journal))) fs::rename(With(file, journal), With(KeptOf(file), journal));
   }
 }
@@ -61,7 +57,7 @@ bool PutBack(const fs::path& file, bool replaced) {
   // The link to a file that was not replaced; or, where a killed run linked it, the file itself,
   // which rename() leaves under both names.
   fs::remove(kept, ignored);
-  for (const std::string_view journal : kJournals) {
+  for (const std::string_view journal : kJournalEndings) {
     if (Exists(With(kept, journal))) fs::rename(With(kept, journal), With(file, journal), failed);
   }
   return !failed;
@@ -79,9 +75,7 @@ std::string PutBackAll(const std::vector<fs::path>& files, size_t replaced) {
 
 void RemoveKept(const fs::path& file) {
   std::error_code ignored;
-  for (const std::string_view journal :
-       {std::string_view(), kJournals[0], kJournals[1], kJournals[2]})
-    fs::remove(With(KeptOf(file), journal), ignored);
+  for (const fs::path& part : WithJournals(KeptOf(file))) fs::remove(part, ignored);
 }
 
 }  // namespace
