@@ -179,9 +179,9 @@ builds upper_case_hex dat "SELECT count(*) FROM TB_Image WHERE ImageData = x'41f
 runs() {
   local status=0
   timeout 60 "$mkdb" "${@:3}" 2>"$work/message" || status=$?
-  [[ $status == "$1" ]] || { echo "vexa-mkdb ${*:3} exited with $status, not $1"; exit 1; }
+  [[ $status == "$1" ]] || fail "vexa-mkdb ${*:3} exited with $status, not $1"
   [[ -z $2 ]] || grep -qF -- "$2" "$work/message" ||
-    { echo "vexa-mkdb ${*:3} said: $(cat "$work/message"), not: $2"; exit 1; }
+    fail "vexa-mkdb ${*:3} said: $(cat "$work/message"), not: $2"
 }
 
 # contents <folder>: each entry, hidden ones too, with what it holds.
@@ -216,7 +216,7 @@ left_nothing() {
 
 unchanged() {
   [[ $(contents "$out") == "$1" ]] ||
-    { echo "$2 changed the output folder to:"; contents "$out"; exit 1; }
+    fail "$2 changed the output folder to:"$'\n'"$(contents "$out")"
 }
 
 old_folder
@@ -254,20 +254,20 @@ for case in "${replacement_cases[@]}"; do
   chattr -i "$out/ppdb.db" 2>/dev/null || true
   unchanged "$before" "a run on a folder where $unfit"
 done
-[[ $(cat "$work/far/dat.db") == far ]] || { echo "a run wrote through a link"; exit 1; }
+[[ $(cat "$work/far/dat.db") == far ]] || fail "a run wrote through a link"
 
 # A data or schema folder given as the output, where the output was forgotten.
 runs 1 "the output folder $small holds dat/ and ppdb/, as a data or schema folder does" \
   "$schema" "$small"
-[[ $(ls -A "$small") == $'dat\nppdb' ]] || { echo "a run wrote into $small"; exit 1; }
+[[ $(ls -A "$small") == $'dat\nppdb' ]] || fail "a run wrote into $small"
 runs 1 "the output folder $schema holds common/, coo/, dat/, ppdb/ and wiring/" "$schema" "$schema"
-[[ -z $(find "$schema" -name '*.db*') ]] || { echo "a run wrote into $schema"; exit 1; }
+[[ -z $(find "$schema" -name '*.db*') ]] || fail "a run wrote into $schema"
 
 # A folder of the schema, which holds .sql files.
 mkdir "$work/schema_copy"
 cp -R "$schema/dat" "$work/schema_copy/dat"
 runs 1 "the output folder $work/schema_copy/dat holds " "$schema" "$work/schema_copy/dat" "$small"
-[[ -z $(find "$work/schema_copy" -name '*.db*') ]] || { echo "a run wrote into a schema folder"; exit 1; }
+[[ -z $(find "$work/schema_copy" -name '*.db*') ]] || fail "a run wrote into a schema folder"
 
 # An empty name is no folder: without this, "" for the data folder built empty databases.
 old_folder
@@ -286,15 +286,15 @@ old_folder
 runs 0 "" "$schema" "$out" "$small"
 runs 0 "" "$schema" "$work/fresh" "$small"
 [[ $(ls -A "$out") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] ||
-  { echo "a run left: $(ls -A "$out")"; exit 1; }
+  fail "a run left: $(ls -A "$out")"
 for name in dat wiring ppdb coo; do
-  cmp "$out/$name.db" "$work/fresh/$name.db" || { echo "$name.db differs from a fresh one"; exit 1; }
+  cmp "$out/$name.db" "$work/fresh/$name.db" || fail "$name.db differs from a fresh one"
 done
 
 # A user's own copy of an old database is no file of the run's.
 echo "my copy" >"$out/dat.db.old"
 runs 0 "" "$schema" "$out" "$small"
-[[ $(cat "$out/dat.db.old") == "my copy" ]] || { echo "a run spoilt dat.db.old"; exit 1; }
+[[ $(cat "$out/dat.db.old") == "my copy" ]] || fail "a run spoilt dat.db.old"
 rm "$out/dat.db.old"
 
 # A data folder that takes some seconds to load.
@@ -328,10 +328,10 @@ runs 1 "the output folder $out is in use: another run of vexa-mkdb builds into i
   "$schema" "$out" "$small"
 # The second run leaves no folder of its own, such as q in q/../out.
 runs 1 "the output folder $work/q/../out is in use" "$schema" "$work/q/../out" "$small"
-[[ ! -e $work/q ]] || { echo "a run that was refused left $work/q"; exit 1; }
-wait "$run" || { echo "the first of two runs failed: $(cat "$work/message")"; exit 1; }
+[[ ! -e $work/q ]] || fail "a run that was refused left $work/q"
+wait "$run" || fail "the first of two runs failed: $(cat "$work/message")"
 [[ $(ls -A "$out") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] ||
-  { echo "two runs left: $(ls -A "$out")"; exit 1; }
+  fail "two runs left: $(ls -A "$out")"
 
 # Stopped, a run ends with the signal's status and leaves the output folder as it found it.
 for stop in INT:130 TERM:143 HUP:129; do
@@ -341,7 +341,7 @@ for stop in INT:130 TERM:143 HUP:129; do
     kill -s "${stop%:*}" "$run"
     status=0
     wait "$run" || status=$?
-    [[ $status == "${stop#*:}" ]] || { echo "SIG${stop%:*} ended a run with $status"; exit 1; }
+    [[ $status == "${stop#*:}" ]] || fail "SIG${stop%:*} ended a run with $status"
     unchanged "$old_contents" "a run stopped by SIG${stop%:*}"
     left_nothing
   done
@@ -354,7 +354,7 @@ old_folder
 starts "$out" killed
 kill -s KILL "$run"
 wait "$run" || true
-[[ -e $out/ppdb.db.new ]] || { echo "a killed run left no draft"; exit 1; }
+[[ -e $out/ppdb.db.new ]] || fail "a killed run left no draft"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after a killed one"
 
