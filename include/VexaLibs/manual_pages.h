@@ -11,8 +11,12 @@
  * item that has a manual for the vehicle, "t" a target that the data names, "e" a manual with error
  * codes, and "w" an item that has a wiring manual.
  *
- * Labour times. A line of labour times names the body, the work's qualifier and the hours, with a
- * decimal comma in every language and the texts as stored: "Van 2.0 with air cond. 1,25 h".
+ * Labour times. A page is written for a type, not for a body. An element of labour times gives the
+ * works of its item and kind of repair that hold for every body (BodyQualColID 0), and those of one
+ * body: of the bodies that have such a work in the country, the one with the highest id. The works
+ * of other bodies are left out. Each line names that body unless it is 0, then the work's qualifier
+ * and the hours, with a decimal comma in every language and the texts as stored:
+ * "Van 2.0 with air cond. 1,25 h".
  *
  * A text that the language lacks gives 13, and a table or list that contains itself 6000.
  */

@@ -284,6 +284,27 @@ TEST_F(ManualPageTest, WorkTimesHoldForTheirOwnBodyAndTheCountry) {
   EXPECT_THAT(Field(1, "AT"), StartsWith(Value("3,00 h <br>\nturbo 2,40 h <br>\n")));
 }
 
+// Bodies 1 and 2 have works of the element, body 5 only another. The line takes body 2, the
+// highest of the element's, with body 0: the works of body 1 are left out.
+TEST_F(ManualPageTest, WorkTimesAreThoseOfBodyZeroAndOfTheHighestBodyWithTheWork) {
+  Given(R"(
+      [TB_TM_BlockContent BlockID=1 KindOfContentID=7] OrderID | ContentID
+      1 | 1
+      [TB_TM_LtContent] ContentID | ItemMpID | KorID
+      1 | 10 | 7
+      [TB_LT_LT TypeID=1] WorkID | ItemMpID | KorID | BodyQualColID | QualColID | WorkTime
+      1 | 10 | 7 | 0 | 0 | 1.0
+      2 | 10 | 7 | 1 | 9 | 0.4
+      3 | 10 | 7 | 2 | 8 | 0.5
+      4 | 20 | 3 | 5 | 0 | 0.7
+      [TB_Qual_Qual_TXT LangCode=en] QualColID | TextStr
+      1 | Saloon
+      2 | Estate
+      5 | Van
+  )");
+  EXPECT_EQ(Field(), Value("Estate  1,00 h <br>\nEstate turbo 0,50 h <br>\n"));
+}
+
 TEST_F(ManualPageTest, AdjustmentValuesAreCitedOnPanelsAndInBothKindsOfTable) {
   GivenAdjustmentValue();
   Given(R"(
