@@ -31,9 +31,10 @@
  * "DE".
  *
  * A language that the data does not know, a longer code among them, gives status 0. A list whose
- * rows need a text in the language is then empty, such as GetCountries, the topic groups,
- * GetVtTypesInt, the fill amounts, the times of a sub group (GetLtItems4), GetInParts,
- * GetInPartDetail and the lists of part_info.h. Other lists, such as the times of an item,
+ * rows need a text in the language is then empty, such as GetCountries, the topic groups, the fill
+ * amounts, the times of a sub group (GetLtItems4), GetInParts, GetInPartDetail and the lists of
+ * part_info.h. GetVtTypesInt then lists only the types with a component whose class has a name in
+ * "0", with the rows of those components alone. Other lists, such as the times of an item,
  * GetInPart and GetInPartList, come with empty texts, and a work's name is one blank. GetInParts1
  * then finds no part and searches the make's price list. Only SetDefaultLanguage refuses a code:
  * 111 when it has more than three characters. GetVtNumbers takes "de" alone (50), and a page of a

@@ -104,7 +104,8 @@ VEXA_API int VEXA_CALL GetVtRangesIntForModul1(int make_id, int car, int truck, 
  * Lists the types of a range by name, and the additional information of each.
  * Row of `types`: TypeID, name, ClassID.
  * Row of `values`: TypeID, AddInfoKeyID, key name, value (empty where the type has none). A
- * component has the key -4 (engine), -5 (gearbox), -6 (axle) or -7 (brake), and its name as value.
+ * component has as key minus the ClassID of its range, such as -4 for an engine, -5 a gearbox, -6
+ * an axle and -7 a brake, as key name its class's name, and its own name as value.
  * A type has rows, and is listed, only when its range's class has a key whose name is in the
  * language itself, not in "0", and that is not kept to other countries; or when the type has a
  * component with an international name whose range's class has a name in the language or in "0".

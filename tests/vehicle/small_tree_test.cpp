@@ -88,6 +88,27 @@ TEST_F(SmallTreeTest, ListsATypeOnlyWithANamedKeyOfItsClassOrANamedComponent) {
   EXPECT_THAT(Types(12), IsEmpty());
   Given("[TB_TreeAddInfoText LangCode=0] TextID | TextStr \n 40 | Engine");
   EXPECT_THAT(Types(12), ElementsAre("1201|2.0|2", "1201|-4|Engine|AD20"));
+
+  // So it does in a language that the data does not know. Its key is minus its class's id.
+  Given(R"(
+      [TB_TreeRange] RangeID | ClassID
+      951 | 8
+      [TB_TreeType] TypeID | RangeID
+      9501 | 951
+      [TB_TreeTypeText] TypeID | TypeName
+      9501 | R7
+      [TB_TreeTypeComponent] TypeID | ComponentTypeID
+      1201 | 9501
+      [TB_TreeClasses] MakeID | ClassID | ClassTextID
+      95 | 8 | 41
+      [TB_TreeAddInfoText LangCode=0] TextID | TextStr
+      41 | Retarder
+  )");
+  for (const char* language : {"xx", "english"}) {
+    EXPECT_THAT(Types(12, language),
+                ElementsAre("1201|2.0|2", "1201|-8|Retarder|R7", "1201|-4|Engine|AD20"))
+        << language;
+  }
 }
 
 }  // namespace
