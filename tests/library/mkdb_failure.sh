@@ -163,12 +163,14 @@ inside_links() {
   echo "<svg>charging</svg>" >"$data/wiring/charging.svg"
   add_image 'c | <c.svg\nd | <../wiring/charging.svg\n'
 }
+dat_in_ppdb() { mv "$data/dat" "$data/ppdb/old" && ln -s ppdb/old "$data/dat"; }
 every_line_end() { printf '# Parts\r[TB_Part_Part] PartID\r\n2\n3\r4' >"$data/ppdb/parts.txt"; }
 upper_case_hex() { add_image 'b | 0X41fF\n'; }
 nothing() { :; }
 builds nothing dat "SELECT count(*) FROM TB_Image" 1
 builds inside_links dat "SELECT hex(ImageData) FROM TB_Image ORDER BY hex(ImageData)" \
   "$(printf '%s\n' 3C7376672F3E0A 3C7376672F3E0A 3C7376673E6368617267696E673C2F7376673E0A)"
+builds dat_in_ppdb dat "SELECT hex(ImageData) FROM TB_Image" 3C7376672F3E0A
 builds every_line_end ppdb "SELECT group_concat(PartID, ' ') FROM TB_Part_Part" "2 3 4"
 builds upper_case_hex dat "SELECT count(*) FROM TB_Image WHERE ImageData = x'41ff'" 1
 
