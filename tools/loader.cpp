@@ -21,9 +21,9 @@ constexpr size_t kMaxDataKeySize = 68;
 // Inserts the rows of a data file, line by line.
 class RowReader {
  public:
-  RowReader(const Schema& schema, std::string_view data_key, const fs::path& folder,
-            const fs::path& data_folder, RowInserter& inserter)
-      : schema_(schema),
+  RowReader(const Schema& schema, const fs::path& file, std::string_view data_key,
+            const fs::path& folder, const fs::path& data_folder, RowInserter& inserter)
+      : tables_(schema.TablesIn(file)),
         data_key_(data_key),
         folder_(folder),
         data_folder_(data_folder),
@@ -43,10 +43,15 @@ class RowReader {
  private:
   void BeginBlock(const BlockHead& head) {
     columns_.clear();
+    const auto table = tables_.find(ToLower(head.table));
+    if (table == tables_.end()) throw InputError("there is no table {}", head.table);
     for (const std::string& name : head.columns) {
-      const Schema::Column* column = &schema_.Find(head.table, name);
-      if (std::ranges::count(columns_, column) != 0) throw InputError("{} is named twice", name);
-      columns_.push_back(column);
+      const auto column = std::ranges::find_if(table->second, [&](const Schema::Column& candidate) {
+        return EqualsIgnoreCase(candidate.name, name);
+      });
+      if (column == table->second.end()) throw InputError("{} has no column {}", head.table, name);
+      if (std::ranges::count(columns_, &*column) != 0) throw InputError("{} is named twice", name);
+      columns_.push_back(&*column);
     }
     inserter_.SetTarget(head.table, head.columns);
     names_ = head.columns;
@@ -103,6 +108,8 @@ class RowReader {
     if (!field.quoted && field.text == "NULL") return nullptr;
     if (column.bit) return ParseBit(field.text);
     if (column.type == ValueType::kInteger) return ParseInteger(field.text, column.range);
+    if (column.type == ValueType::kReal && column.scale)
+      return rounding_(ParseReal(field.text), *column.scale);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
     if (column.type == ValueType::kBinary) return RowInserter::Binary{BytesOf(field)};
@@ -135,7 +142,7 @@ class RowReader {
     return text;
   }
 
-  const Schema& schema_;
+  const Schema::Tables tables_;
   const std::string_view data_key_;
   const fs::path& folder_;
   const fs::path& data_folder_;
@@ -145,8 +152,20 @@ class RowReader {
   std::vector<Field> constants_;
   std::vector<RowInserter::Value> row_;
   std::vector<fs::path> named_files_;
+  Rounding rounding_;
 };
 
+// "the statement failed" or "the embedded engine does not take this form", with the reason.
+std::string FailureOfBatch(const CVexaException& failure) {
+  return Format("{}: {}",
+                failure.getError() == VEXA_DB_DIALECT
+                    ? "the embedded engine does not take this form"
+                    : "the statement failed",
+                failure.what());
+}
+
+// Each batch's new tables are checked against the schema's lines, so that a failure can name the
+// batch that created a table whose lines the schema does not show.
 void RunSchema(const Schema& schema, const fs::path& file) {
   const std::unique_ptr<Connection> connection =
       embedded::OpenOrCreate(PathFromUtf8(file.string()));
@@ -156,8 +175,9 @@ void RunSchema(const Schema& schema, const fs::path& file) {
     } catch (const CVexaException& failure) {
       if (SaysWriteFailed(failure.what()))
         throw OutputError(Format("cannot write {}: {}", file.string(), failure.what()));
-      throw InputError("{}: {}", batch.place, failure.what());
+      throw InputError("{}: {}", batch.place, FailureOfBatch(failure));
     }
+    schema.TablesIn(file, batch.place);
   }
 }
 
@@ -232,7 +252,8 @@ std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::str
                                    const fs::path& folder, const fs::path& data_folder) const {
   CheckNotUtf16(rows);
   RowInserter inserter(file);
-  RowReader reader(schemas_.at(DatabaseName(source)), data_key_, folder, data_folder, inserter);
+  RowReader reader(schemas_.at(DatabaseName(source)), file, data_key_, folder, data_folder,
+                   inserter);
   size_t line_number = 0;
   for (const std::string_view line : InputLines(rows)) {
     ++line_number;
