@@ -6,6 +6,8 @@
 #include "core/cipher.h"
 #include "core/cipher_settings.h"
 #include "dataaccess/embedded/engine.h"
+#include "dataaccess/embedded/errors.h"
+#include "dataaccess/embedded/shape.h"
 #include "input.h"
 #include "row_format.h"
 #include "row_inserter.h"
@@ -155,13 +157,16 @@ class RowReader {
   Rounding rounding_;
 };
 
-// "the statement failed" or "the embedded engine does not take this form", with the reason.
-std::string FailureOfBatch(const CVexaException& failure) {
-  return Format("{}: {}",
-                failure.getError() == VEXA_DB_DIALECT
-                    ? "the embedded engine does not take this form"
-                    : "the statement failed",
-                failure.what());
+// Names the line of the failing statement, and whether the engine refused its form or it failed.
+std::runtime_error FailureOfBatch(const Schema::Batch& batch, const CVexaException& failure) {
+  const auto* statement = dynamic_cast<const embedded::StatementError*>(&failure);
+  const size_t line =
+      statement == nullptr ? 1 : embedded::Shape(batch.sql).LineOf(statement->statement);
+  return InputError("{}: {}: {}", batch.Place(line),
+                    failure.getError() == VEXA_DB_DIALECT
+                        ? "the embedded engine does not take this form"
+                        : "the statement failed",
+                    failure.what());
 }
 
 // Each batch's new tables are checked against the schema's lines, so that a failure can name the
@@ -175,9 +180,9 @@ void RunSchema(const Schema& schema, const fs::path& file) {
     } catch (const CVexaException& failure) {
       if (SaysWriteFailed(failure.what()))
         throw OutputError(Format("cannot write {}: {}", file.string(), failure.what()));
-      throw InputError("{}: {}", batch.place, FailureOfBatch(failure));
+      throw FailureOfBatch(batch, failure);
     }
-    schema.TablesIn(file, batch.place);
+    schema.TablesIn(file, batch.Place());
   }
 }
 

@@ -145,6 +145,10 @@ std::vector<Schema::Column> Schema::TableAsCreated(const std::string& table,
   return columns;
 }
 
+std::string Schema::Batch::Place(size_t line_in_batch) const {
+  return Format("{}:{}", file, line + line_in_batch - 1);
+}
+
 // A batch begins at its first line that is neither blank nor a comment.
 void Schema::ReadBatches(const std::string& file, const std::vector<std::string_view>& lines) {
   bool in_batch = false;
@@ -155,7 +159,7 @@ void Schema::ReadBatches(const std::string& file, const std::vector<std::string_
     } else if (in_batch) {
       batches_.back().sql.append("\n").append(lines[i]);
     } else if (!line.empty() && !line.starts_with("--")) {
-      batches_.push_back({Format("{}:{}", file, i + 1), std::string(lines[i])});
+      batches_.push_back({file, i + 1, std::string(lines[i])});
       in_batch = true;
     }
   }

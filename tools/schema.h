@@ -19,8 +19,12 @@ namespace vexa {
 class Schema {
  public:
   struct Batch {
-    std::string place;  // "file:line"
+    std::string file;
+    size_t line;  // Of the batch's first line.
     std::string sql;
+
+    // "file:line" of the batch's line, counted from 1.
+    std::string Place(size_t line_in_batch = 1) const;
   };
 
   enum class Encipherment { kNone, kText, kCode };
