@@ -23,9 +23,10 @@ constexpr size_t kMaxDataKeySize = 68;
 // Inserts the rows of a data file, line by line.
 class RowReader {
  public:
-  RowReader(const Schema& schema, const fs::path& file, std::string_view data_key,
+  RowReader(const Schema::Tables& tables, Rounding& rounding, std::string_view data_key,
             const fs::path& folder, const fs::path& data_folder, RowInserter& inserter)
-      : tables_(schema.TablesIn(file)),
+      : tables_(tables),
+        rounding_(rounding),
         data_key_(data_key),
         folder_(folder),
         data_folder_(data_folder),
@@ -144,7 +145,8 @@ class RowReader {
     return text;
   }
 
-  const Schema::Tables tables_;
+  const Schema::Tables& tables_;
+  Rounding& rounding_;
   const std::string_view data_key_;
   const fs::path& folder_;
   const fs::path& data_folder_;
@@ -154,7 +156,6 @@ class RowReader {
   std::vector<Field> constants_;
   std::vector<RowInserter::Value> row_;
   std::vector<fs::path> named_files_;
-  Rounding rounding_;
 };
 
 // Names the line of the failing statement, and whether the engine refused its form or it failed.
@@ -244,6 +245,7 @@ Loader::Loader(const fs::path& schema_folder, std::string data_key)
 void Loader::Create(Source source, const fs::path& file) const {
   const std::string name = DatabaseName(source);
   RemoveDatabase(file);
+  tables_.erase(file);
   try {
     RunSchema(schemas_.at(name), file);
     if (name == DatabaseName(Source::kDat)) StoreDataKey(data_key_, file);
@@ -253,12 +255,19 @@ void Loader::Create(Source source, const fs::path& file) const {
   }
 }
 
+// Read from the file once, since a data folder may have thousands of small files.
+const Schema::Tables& Loader::TablesOf(Source source, const fs::path& file) const {
+  auto known = tables_.find(file);
+  if (known == tables_.end())
+    known = tables_.emplace(file, schemas_.at(DatabaseName(source)).TablesIn(file)).first;
+  return known->second;
+}
+
 std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::string_view rows,
                                    const fs::path& folder, const fs::path& data_folder) const {
   CheckNotUtf16(rows);
   RowInserter inserter(file);
-  RowReader reader(schemas_.at(DatabaseName(source)), file, data_key_, folder, data_folder,
-                   inserter);
+  RowReader reader(TablesOf(source, file), rounding_, data_key_, folder, data_folder, inserter);
   size_t line_number = 0;
   for (const std::string_view line : InputLines(rows)) {
     ++line_number;
