@@ -170,8 +170,6 @@ std::runtime_error FailureOfBatch(const Schema::Batch& batch, const CVexaExcepti
                     failure.what());
 }
 
-// Each batch's new tables are checked against the schema's lines, so that a failure can name the
-// batch that created a table whose lines the schema does not show.
 void RunSchema(const Schema& schema, const fs::path& file) {
   const std::unique_ptr<Connection> connection =
       embedded::OpenOrCreate(PathFromUtf8(file.string()));
@@ -183,7 +181,6 @@ void RunSchema(const Schema& schema, const fs::path& file) {
         throw OutputError(Format("cannot write {}: {}", file.string(), failure.what()));
       throw FailureOfBatch(batch, failure);
     }
-    schema.TablesIn(file, batch.Place());
   }
 }
 
@@ -248,6 +245,8 @@ void Loader::Create(Source source, const fs::path& file) const {
   tables_.erase(file);
   try {
     RunSchema(schemas_.at(name), file);
+    // A table that the schema's lines do not show fails here, before any row is read.
+    tables_.emplace(file, schemas_.at(name).TablesIn(file));
     if (name == DatabaseName(Source::kDat)) StoreDataKey(data_key_, file);
   } catch (...) {
     RemoveDatabase(file);

@@ -95,18 +95,65 @@ Schema::Schema(const std::vector<std::filesystem::path>& files) {
   }
 }
 
-Schema::Tables Schema::TablesIn(const std::filesystem::path& file, std::string_view place) const {
-  embedded::Database database(PathFromUtf8(file.string()), embedded::Access::kRead);
-  embedded::FileCatalog catalog(database, {{.path = PathFromUtf8(file.string())}});
+namespace {
+
+// The tables of a database file, but for the engine's own.
+std::vector<std::string> TableNamesIn(embedded::Database& database) {
   embedded::Statement names(database,
                             "SELECT name FROM sqlite_master WHERE type = 'table' "
                             "AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
-  Tables tables;
+  std::vector<std::string> tables;
   while (names.NextRow()) {
-    const std::string name(names.Bytes(0));
-    if (EqualsIgnoreCase(name, embedded::kRoutineTable)) continue;
+    std::string name(names.Bytes(0));
+    if (!EqualsIgnoreCase(name, embedded::kRoutineTable)) tables.push_back(std::move(name));
+  }
+  return tables;
+}
+
+// Whether the line names the table as a word of its own, in any case.
+bool Names(std::string_view line, std::string_view table) {
+  const std::string text = ToLower(line);
+  const std::string name = ToLower(table);
+  const auto is_word = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || !is_word(text[at - 1])) && (end == text.size() || !is_word(text[end])))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Only a failure looks for where the table was created: searching the file after each batch would
+// cost more than building the sample.
+std::string Schema::PlaceNaming(std::string_view table) const {
+  for (const Batch& batch : batches_) {
+    size_t line = 1;
+    for (const std::string_view text : Split(batch.sql, "\n")) {
+      if (Names(text, table)) return batch.Place(line);
+      ++line;
+    }
+  }
+  return "the schema";
+}
+
+Schema::Tables Schema::TablesIn(const std::filesystem::path& file) const {
+  const std::string path = PathFromUtf8(file.string());
+  embedded::Database database(path, embedded::Access::kRead);
+  embedded::FileCatalog catalog(database, {{.path = path}});
+  Tables tables;
+  for (const std::string& name : TableNamesIn(database)) {
+    if (!tables_.contains(ToLower(name))) {
+      throw InputError(
+          "{}: the table {} does not stand as CREATE TABLE {} ( on one line and each column on a "
+          "line of its own",
+          PlaceNaming(name), name, name);
+    }
     tables[ToLower(name)] =
-        TableAsCreated(name, catalog.ColumnsOf({std::string(embedded::kMainSchema), name}), place);
+        TableAsCreated(name, catalog.ColumnsOf({std::string(embedded::kMainSchema), name}));
   }
   return tables;
 }
@@ -114,12 +161,8 @@ Schema::Tables Schema::TablesIn(const std::filesystem::path& file, std::string_v
 // Each column that the engine created needs its own line, where its storage comment would stand,
 // and a storage comment needs a column.
 std::vector<Schema::Column> Schema::TableAsCreated(const std::string& table,
-                                                   const embedded::Columns& created,
-                                                   std::string_view place) const {
-  static const TableLines kNoLines;
-  const auto found = tables_.find(ToLower(table));
-  const TableLines& lines = found == tables_.end() ? kNoLines : found->second;
-  const std::string_view where = lines.place.empty() ? place : lines.place;
+                                                   const embedded::Columns& created) const {
+  const TableLines& lines = tables_.at(ToLower(table));  // As CheckTablesShown found.
   std::vector<Column> columns;
   for (const embedded::Column& column : created) {
     const auto line = std::ranges::find_if(lines.columns, [&](const ColumnLine& candidate) {
@@ -129,7 +172,7 @@ std::vector<Schema::Column> Schema::TableAsCreated(const std::string& table,
       throw InputError(
           "{}: {}.{} does not stand on a line of its own: write CREATE TABLE {} ( on one line and "
           "each column on a line of its own",
-          where, table, column.name, table);
+          lines.place, table, column.name, table);
     }
     const embedded::DeclaredType& declared = column.declared;
     columns.push_back({column.name, ValueTypeOf(declared.type), line->encipherment,

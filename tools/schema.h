@@ -47,9 +47,10 @@ class Schema {
 
   const std::vector<Batch>& batches() const { return batches_; }
 
-  // The tables of the database file as the engine created them. Throws for a column whose line the
-  // schema does not show, naming the table's line, or else the place given.
-  Tables TablesIn(const std::filesystem::path& file, std::string_view place = {}) const;
+  // The tables of the database file as the engine created them. Throws for a table whose CREATE
+  // TABLE the schema's lines do not show, naming the first line that names it, and for a column
+  // whose line the schema does not show, naming the table's line.
+  Tables TablesIn(const std::filesystem::path& file) const;
 
  private:
   // A column's own line in the schema.
@@ -64,8 +65,9 @@ class Schema {
 
   void ReadBatches(const std::string& file, const std::vector<std::string_view>& lines);
   void ReadTables(const std::string& file, const std::vector<std::string_view>& lines);
-  std::vector<Column> TableAsCreated(const std::string& table, const embedded::Columns& created,
-                                     std::string_view place) const;
+  std::string PlaceNaming(std::string_view table) const;
+  std::vector<Column> TableAsCreated(const std::string& table,
+                                     const embedded::Columns& created) const;
 
   std::vector<Batch> batches_;
   std::map<std::string, TableLines> tables_;  // By name in lower case.

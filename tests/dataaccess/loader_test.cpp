@@ -217,6 +217,8 @@ TEST_F(LoaderTest, ReadsAUsersSchemaAsTheEngineReadsIt) {
        "b.sql:2: S.ID does not stand on a line of its own"},
       {"CREATE TABLE S (ID int, Name varchar(9))", "",
        "b.sql:1: S.ID does not stand on a line of its own"},
+      {"CREATE\nTABLE S (\n  ID int\n)", "",
+       "b.sql:2: the table S does not stand as CREATE TABLE S ("},
       // The failing statement's own line.
       {table("Name int") + "\nCREATE INDEX IX ON S (ID)\n\nCREATE INDEX IX_Bad ON Missing (ID)", "",
        "b.sql:7: the statement failed: "},
