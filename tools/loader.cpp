@@ -6,6 +6,8 @@
 #include "core/cipher.h"
 #include "core/cipher_settings.h"
 #include "dataaccess/embedded/engine.h"
+#include "dataaccess/embedded/errors.h"
+#include "dataaccess/embedded/shape.h"
 #include "input.h"
 #include "row_format.h"
 #include "row_inserter.h"
@@ -21,9 +23,10 @@ constexpr size_t kMaxDataKeySize = 68;
 // Inserts the rows of a data file, line by line.
 class RowReader {
  public:
-  RowReader(const Schema& schema, std::string_view data_key, const fs::path& folder,
-            const fs::path& data_folder, RowInserter& inserter)
-      : schema_(schema),
+  RowReader(const Schema::Tables& tables, Rounding& rounding, std::string_view data_key,
+            const fs::path& folder, const fs::path& data_folder, RowInserter& inserter)
+      : tables_(tables),
+        rounding_(rounding),
         data_key_(data_key),
         folder_(folder),
         data_folder_(data_folder),
@@ -43,10 +46,15 @@ class RowReader {
  private:
   void BeginBlock(const BlockHead& head) {
     columns_.clear();
+    const auto table = tables_.find(ToLower(head.table));
+    if (table == tables_.end()) throw InputError("there is no table {}", head.table);
     for (const std::string& name : head.columns) {
-      const Schema::Column* column = &schema_.Find(head.table, name);
-      if (std::ranges::count(columns_, column) != 0) throw InputError("{} is named twice", name);
-      columns_.push_back(column);
+      const auto column = std::ranges::find_if(table->second, [&](const Schema::Column& candidate) {
+        return EqualsIgnoreCase(candidate.name, name);
+      });
+      if (column == table->second.end()) throw InputError("{} has no column {}", head.table, name);
+      if (std::ranges::count(columns_, &*column) != 0) throw InputError("{} is named twice", name);
+      columns_.push_back(&*column);
     }
     inserter_.SetTarget(head.table, head.columns);
     names_ = head.columns;
@@ -103,6 +111,8 @@ class RowReader {
     if (!field.quoted && field.text == "NULL") return nullptr;
     if (column.bit) return ParseBit(field.text);
     if (column.type == ValueType::kInteger) return ParseInteger(field.text, column.range);
+    if (column.type == ValueType::kReal && column.scale)
+      return rounding_(ParseReal(field.text), *column.scale);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
     if (column.type == ValueType::kBinary) return RowInserter::Binary{BytesOf(field)};
@@ -135,7 +145,8 @@ class RowReader {
     return text;
   }
 
-  const Schema& schema_;
+  const Schema::Tables& tables_;
+  Rounding& rounding_;
   const std::string_view data_key_;
   const fs::path& folder_;
   const fs::path& data_folder_;
@@ -147,6 +158,18 @@ class RowReader {
   std::vector<fs::path> named_files_;
 };
 
+// Names the line of the failing statement, and whether the engine refused its form or it failed.
+std::runtime_error FailureOfBatch(const Schema::Batch& batch, const CVexaException& failure) {
+  const auto* statement = dynamic_cast<const embedded::StatementError*>(&failure);
+  const size_t line =
+      statement == nullptr ? 1 : embedded::Shape(batch.sql).LineOf(statement->statement);
+  return InputError("{}: {}: {}", batch.Place(line),
+                    failure.getError() == VEXA_DB_DIALECT
+                        ? "the embedded engine does not take this form"
+                        : "the statement failed",
+                    failure.what());
+}
+
 void RunSchema(const Schema& schema, const fs::path& file) {
   const std::unique_ptr<Connection> connection =
       embedded::OpenOrCreate(PathFromUtf8(file.string()));
@@ -156,7 +179,7 @@ void RunSchema(const Schema& schema, const fs::path& file) {
     } catch (const CVexaException& failure) {
       if (SaysWriteFailed(failure.what()))
         throw OutputError(Format("cannot write {}: {}", file.string(), failure.what()));
-      throw InputError("{}: {}", batch.place, failure.what());
+      throw FailureOfBatch(batch, failure);
     }
   }
 }
@@ -219,8 +242,11 @@ Loader::Loader(const fs::path& schema_folder, std::string data_key)
 void Loader::Create(Source source, const fs::path& file) const {
   const std::string name = DatabaseName(source);
   RemoveDatabase(file);
+  tables_.erase(file);
   try {
     RunSchema(schemas_.at(name), file);
+    // A table that the schema's lines do not show fails here, before any row is read.
+    tables_.emplace(file, schemas_.at(name).TablesIn(file));
     if (name == DatabaseName(Source::kDat)) StoreDataKey(data_key_, file);
   } catch (...) {
     RemoveDatabase(file);
@@ -228,11 +254,19 @@ void Loader::Create(Source source, const fs::path& file) const {
   }
 }
 
+// Read from the file once, since a data folder may have thousands of small files.
+const Schema::Tables& Loader::TablesOf(Source source, const fs::path& file) const {
+  auto known = tables_.find(file);
+  if (known == tables_.end())
+    known = tables_.emplace(file, schemas_.at(DatabaseName(source)).TablesIn(file)).first;
+  return known->second;
+}
+
 std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::string_view rows,
                                    const fs::path& folder, const fs::path& data_folder) const {
   CheckNotUtf16(rows);
   RowInserter inserter(file);
-  RowReader reader(schemas_.at(DatabaseName(source)), data_key_, folder, data_folder, inserter);
+  RowReader reader(TablesOf(source, file), rounding_, data_key_, folder, data_folder, inserter);
   size_t line_number = 0;
   for (const std::string_view line : InputLines(rows)) {
     ++line_number;

@@ -56,8 +56,14 @@ class Loader {
                                           const std::filesystem::path& data_folder = {}) const;
 
  private:
+  const Schema::Tables& TablesOf(Source source, const std::filesystem::path& file) const;
+
   std::map<std::string, Schema> schemas_;  // By database name.
   std::string data_key_;
+  // The tables of each file as the engine created them, and the rounding of decimals, which the
+  // rows of every file share.
+  mutable std::map<std::filesystem::path, Schema::Tables> tables_;
+  mutable Rounding rounding_;
 };
 
 }  // namespace vexa

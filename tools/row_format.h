@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vexa {
 
@@ -34,6 +38,24 @@ int64_t ParseInteger(std::string_view text, const IntegerRange& range);
 int64_t ParseBit(std::string_view text);
 double ParseReal(std::string_view text);
 std::string ParseDateTime(std::string_view text);
+// Rounds a number to a column's decimals with SQLite's round(), which is what the engine does when
+// a statement stores it in a decimal or money column. The precision is not checked, as the engine
+// does not check it.
+class Rounding {
+ public:
+  Rounding();
+  double operator()(double number, int decimals);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  std::unique_ptr<sqlite3, Closer> database_;
+  std::unique_ptr<sqlite3_stmt, Closer> round_;
+};
+
 // The digits that follow 0x or 0X.
 std::string ParseHex(std::string_view digits);
 

@@ -190,6 +190,68 @@ TEST_F(LoaderTest, ATextIsUtf8) {
             "Bremsbel\xC3\xA4ge \xE2\x82\xAC \xF0\x9F\x94\xA7;ok;");
 }
 
+// A user's own schema, read as the engine reads it. Each case adds b.sql to the schema, builds the
+// database and loads the rows into S: the outcome is S's rows, or the failure.
+TEST_F(LoaderTest, ReadsAUsersSchemaAsTheEngineReadsIt) {
+  struct Case {
+    std::string schema, rows, outcome;
+  };
+  const auto table = [](std::string_view name_column) {
+    return Format("CREATE TABLE S (\n  ID int NOT NULL,\n  {}\n)", name_column);
+  };
+  const Case cases[] = {
+      // A comment that nearly matches a storage comment.
+      {table("Name varchar(9) --enciphered"), "",
+       "b.sql:3: \"--enciphered\" is written where \"-- enciphered\" is meant"},
+      {table("Name varchar(9) -- Enciphered"), "",
+       "b.sql:3: \"-- Enciphered\" is written where \"-- enciphered\" is meant"},
+      {table("Name varchar(9) --  enciphered  CODE "), "",
+       "b.sql:3: \"--  enciphered  CODE\" is written where \"-- enciphered code\" is meant"},
+      {table("Name varchar(9) -- enciphered elsewhere"), "1 | Öl", "1|Öl;"},
+      {"CREATE TABLE S ( -- enciphered\n  ID int, Name varchar(9)\n)", "",
+       "b.sql:1: \"-- enciphered\" stands on no column's line"},
+      // A table laid out otherwise.
+      {"CREATE TABLE\n  [dbo].[S]\n(\n  ID int,\n  Name varchar(40) -- enciphered\n)", "1 | Öl",
+       "1|" + Encipher("Öl", kKey) + ";"},
+      {"\nCREATE TABLE S (ID int,\n  Name varchar(9) -- enciphered\n)", "",
+       "b.sql:2: S.ID does not stand on a line of its own"},
+      {"CREATE TABLE S (ID int, Name varchar(9))", "",
+       "b.sql:1: S.ID does not stand on a line of its own"},
+      {"CREATE\nTABLE S (\n  ID int\n)", "",
+       "b.sql:2: the table S does not stand as CREATE TABLE S ("},
+      // The failing statement's own line.
+      {table("Name int") + "\nCREATE INDEX IX ON S (ID)\n\nCREATE INDEX IX_Bad ON Missing (ID)", "",
+       "b.sql:7: the statement failed: "},
+      {table("Name int") + "\n\nCREATE VIEW V AS SELECT 1", "",
+       "b.sql:6: the embedded engine does not take this form: "},
+      // A default that the column's type holds.
+      {table("Name datetime DEFAULT CAST('20090307' AS datetime)"), "1", "1|2009-03-07 00:00:00;"},
+      {table("Name datetime DEFAULT '2009-03-07T10:05'"), "1", "1|2009-03-07 10:05:00;"},
+      {table("Name int DEFAULT CAST('7' AS int)"), "1", "1|7;"},
+      {table("Name datetime DEFAULT CAST(CAST(GETDATE() AS varchar(30)) AS datetime)"), "",
+       "b.sql:1: the embedded engine does not take this form: the default of Name"},
+      {table("Name datetime DEFAULT 'soon'"), "",
+       "b.sql:1: the statement failed: the default of Name"},
+      // A number rounded to its column's decimals.
+      {table("Name decimal(5, 2)"), "1 | 123.456\n2 | -0.125\n3 | 1.5", "1|123.46;2|-0.13;3|1.5;"},
+      {table("Name money"), "1 | 1.23456", "1|1.2346;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schema);
+    folder_.Write("schema/dat/b.sql", c.schema);
+    const bool named = c.rows.find('|') != std::string::npos;
+    std::string outcome;
+    try {
+      MakeLoader().Create(Source::kDat, file_);
+      if (!c.rows.empty()) Load(Format("[S] ID{}\n{}", named ? " | Name" : "", c.rows));
+      outcome = Rows("SELECT ID, Name FROM S ORDER BY ID");
+    } catch (const std::runtime_error& failure) {
+      outcome = failure.what();
+    }
+    EXPECT_THAT(outcome, HasSubstr(c.outcome));
+  }
+}
+
 TEST_F(LoaderTest, CreateStartsAfreshAndLeavesNothingAfterAFailure) {
   Load("[T] ID\n1");
   MakeLoader().Create(Source::kDat, file_);

@@ -4,6 +4,7 @@
 
 #include "dataaccess/embedded/changes.h"
 #include "dataaccess/embedded/errors.h"
+#include "dataaccess/embedded/functions.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -29,6 +30,31 @@ std::string KeyColumns(TokenCursor& tokens) {
   } while (tokens.Accept(","));
   tokens.Expect(")");
   return list;
+}
+
+// The server takes any default whose value converts to the column's type. One that needs a function
+// of this library's own is worked out now and kept as the constant, so that the sqlite3 tool can
+// still insert rows: those functions depend on their arguments alone. A default that then changes
+// with time, as one made from GETDATE() through such a function does, cannot be kept so.
+std::string ConstantDefault(const Expression& value, std::string_view column) {
+  Database scratch("", Access::kCreate);
+  AddFunctions(scratch);
+  try {
+    Statement(scratch, Format("SELECT {}", value.sql)).NextRow();
+  } catch (const CVexaException& failure) {
+    Fail(Format("the default of {}: {}", column, failure.what()));
+  }
+  try {
+    // A generated column refuses a value that changes with time.
+    scratch.Run(Format("CREATE TABLE d (k, v AS ({}))", value.sql).c_str());
+    scratch.Run("INSERT INTO d (k) VALUES (0)");
+    Statement quoted(scratch, "SELECT quote(v) FROM d");
+    quoted.NextRow();
+    return std::string(quoted.Bytes(0));
+  } catch (const CVexaException&) {
+  }
+  Refuse(Format("the default of {} changes with time and needs a function of this library's own",
+                column));
 }
 
 class TableDefinition {
@@ -84,9 +110,8 @@ class TableDefinition {
     } else if (!tokens_.Accept("NULL") && !ParseKey(column.name)) {
       if (!tokens_.Accept("DEFAULT")) return false;
       const Expression value = CastForStoring(QueryTranslator(script_).Value(), column);
-      if (NeedsOwnFunction(value))
-        Refuse(Format("the default of {} has another type", column.name));
-      Append(items_, " DEFAULT ({})", value.sql);
+      Append(items_, " DEFAULT ({})",
+             NeedsOwnFunction(value) ? ConstantDefault(value, column.name) : value.sql);
     }
     return true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "dataaccess/exception.h"
@@ -15,5 +16,15 @@ namespace vexa::embedded {
 [[noreturn]] inline void Fail(const std::string& reason) {
   throw CVexaException(VEXA_DB_STATEMENT_FAILED, reason);
 }
+
+// A failure of one statement of a batch, with its code and reason. The statement's first token
+// stands at `statement` in the text of the batch's shape.
+class StatementError : public CVexaException {
+ public:
+  StatementError(const CVexaException& failure, size_t statement_start)
+      : CVexaException(failure), statement(statement_start) {}
+
+  size_t statement;
+};
 
 }  // namespace vexa::embedded

@@ -1,6 +1,7 @@
 // A translated batch: statements for SQLite, and the order in which they run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,8 @@ struct Step {
   Columns columns;
   std::vector<size_t> variables;
   size_t target = 0;
+  // Where the statement of the batch that made it begins in the text of the shape.
+  std::optional<size_t> statement;
 };
 
 struct Plan {

@@ -15,12 +15,16 @@ struct ValueDeleter {
   void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
 
+}  // namespace
+
 // What a batch carries from one statement to the next. A variable without a value is null.
 struct BatchState {
   const std::vector<Literal>& literals;
   std::vector<std::unique_ptr<sqlite3_value, ValueDeleter>> variables;
   std::optional<int64_t> identity;
 };
+
+namespace {
 
 struct StatementResetter {
   void operator()(Statement* statement) const { statement->Reset(); }
@@ -133,22 +137,33 @@ RecordSet Program::Run(Database& database, const Shape& batch) {
       next = step.target;
       continue;
     }
-    Statement& statement = Prepared(database, next++);
-    const std::unique_ptr<Statement, StatementResetter> reset_at_end(&statement);
-    Bind(statement, step, state);
-    if (step.kind == Step::kSelect) {
-      rows = ReadRows(statement, step.columns);
-    } else if (step.kind == Step::kAssign) {
-      ReadVariables(statement, step, state);
-    } else if (step.kind == Step::kBranch) {
-      if (!statement.NextRow()) next = step.target;
-    } else {
-      statement.NextRow();
-      if (step.kind == Step::kInsertWithIdentity && sqlite3_changes(database.handle()) > 0)
-        state.identity = sqlite3_last_insert_rowid(database.handle());
+    try {
+      next = RunStep(database, next, state, rows);
+    } catch (const CVexaException& failure) {
+      if (!step.statement) throw;
+      throw StatementError(failure, *step.statement);
     }
   }
   return rows;
+}
+
+size_t Program::RunStep(Database& database, size_t next, BatchState& state, RecordSet& rows) {
+  const Step& step = plan_.steps[next];
+  Statement& statement = Prepared(database, next++);
+  const std::unique_ptr<Statement, StatementResetter> reset_at_end(&statement);
+  Bind(statement, step, state);
+  if (step.kind == Step::kSelect) {
+    rows = ReadRows(statement, step.columns);
+  } else if (step.kind == Step::kAssign) {
+    ReadVariables(statement, step, state);
+  } else if (step.kind == Step::kBranch) {
+    if (!statement.NextRow()) next = step.target;
+  } else {
+    statement.NextRow();
+    if (step.kind == Step::kInsertWithIdentity && sqlite3_changes(database.handle()) > 0)
+      state.identity = sqlite3_last_insert_rowid(database.handle());
+  }
+  return next;
 }
 
 Statement& Program::Prepared(Database& database, size_t step) {

@@ -8,6 +8,8 @@
 
 namespace vexa::embedded {
 
+struct BatchState;
+
 // A plan with its statements, each prepared when it is first reached.
 class Program {
  public:
@@ -22,6 +24,8 @@ class Program {
   size_t memory() const { return memory_; }
 
  private:
+  // Runs the step and gives the next one.
+  size_t RunStep(Database& database, size_t step, BatchState& state, RecordSet& rows);
   Statement& Prepared(Database& database, size_t step);
 
   Plan plan_;

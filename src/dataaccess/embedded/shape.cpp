@@ -114,6 +114,19 @@ void Shape::Scan(std::string_view batch) {
   }
 }
 
+size_t Shape::LineOf(size_t offset) const {
+  size_t line = 1;
+  size_t literal = 0;
+  for (const char c : std::string_view(text_).substr(0, offset)) {
+    if (c == '\n') ++line;
+    const bool stands_for_literal = c >= static_cast<char>(LiteralKind::kInteger) &&
+                                    c <= static_cast<char>(LiteralKind::kBinary);
+    if (stands_for_literal && literal < literals_.size())
+      line += static_cast<size_t>(std::ranges::count(literals_[literal++].text, '\n'));
+  }
+  return line;
+}
+
 size_t Shape::TakeText(size_t start) {
   const size_t end = EndOfQuoted(batch_, start, '\'');
   Add(LiteralKind::kText, batch_.substr(start + 1, end - start - 2));

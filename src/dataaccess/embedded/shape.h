@@ -33,6 +33,10 @@ class Shape {
   const std::string& text() const { return text_; }
   const std::vector<Literal>& literals() const { return literals_; }
 
+  // The line of the batch, counted from 1, on which what stands at the offset of the text begins.
+  // The line breaks of comments and texts count; those inside a long IN list of numbers do not.
+  size_t LineOf(size_t offset) const;
+
  private:
   // Each takes what begins at a position of the batch, and gives the position behind it.
   size_t TakeText(size_t start);

@@ -36,6 +36,24 @@ class BatchTranslator {
 
   void Statement() {
     const Descent descent(script_.translation);
+    if (!script_.binds_literals) return StatementItself();
+    // The batch's own statement, and not one of a routine that it calls, names where it begins.
+    const size_t start =
+        static_cast<size_t>(tokens_.Peek().text.data() - tokens_.shape().text().data());
+    const size_t first_step = plan_.steps.size();
+    try {
+      StatementItself();
+    } catch (const StatementError&) {
+      throw;
+    } catch (const CVexaException& failure) {
+      throw StatementError(failure, start);
+    }
+    for (size_t step = first_step; step < plan_.steps.size(); ++step) {
+      if (!plan_.steps[step].statement) plan_.steps[step].statement = start;
+    }
+  }
+
+  void StatementItself() {
     if (tokens_.Accept(";")) return;
     if (!DataStatement() && !ControlStatement() && !TransactionStatement())
       tokens_.Unexpected("a statement");
