@@ -24,8 +24,8 @@ class Program {
   size_t memory() const { return memory_; }
 
  private:
-  // Runs the step and gives the next one.
-  size_t RunStep(Database& database, size_t step, BatchState& state, RecordSet& rows);
+  // Runs the step at `next` and gives the one that follows it.
+  size_t RunStep(Database& database, size_t next, BatchState& state, RecordSet& rows);
   Statement& Prepared(Database& database, size_t step);
 
   Plan plan_;
