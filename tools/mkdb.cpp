@@ -69,9 +69,17 @@ void LoadFolder(const Loader& loader, Source source, const fs::path& file, const
   }
 }
 
+// Removes the folders, innermost first, as far as they are empty. Call it under a FoldersLock.
 void RemoveFolders(const std::vector<fs::path>& folders) {
-  std::error_code ignored;
-  for (const fs::path& folder : folders) fs::remove(folder, ignored);
+  for (const fs::path& folder : folders) {
+    std::error_code failed;
+    fs::remove(folder, failed);
+    if (failed) {
+      Warn(Format("cannot remove the folder {}, which the run created: {}", folder.string(),
+                  failed.message()));
+      return;
+    }
+  }
 }
 
 // Creates the folder and those of its parents that are missing, and gives those it created,
@@ -97,68 +105,94 @@ std::vector<fs::path> MakeFolders(const fs::path& folder) {
   return created;
 }
 
-// Holds the output folder for this run, or throws. A run that holds it may have found the folder,
-// or its parents, where this one made them: those stay, and only the other folders made go again.
-void TakeFolder(const fs::path& folder, std::vector<fs::path>& created,
-                std::optional<FolderLock>& lock) {
+// The output folder, held for this run, and the folders that the run created for it.
+struct Output {
+  std::vector<fs::path> created;  // Innermost first.
+  std::optional<FolderLock> lock;
+};
+
+// Creates the output folder and its missing parents, and holds it. Under a FoldersLock, a run
+// finds the folders that another creates all or none, and one that cannot hold the folder, which
+// another run holds, has created nothing. A failure removes the folders made.
+void TakeOutput(const fs::path& folder, Output& output) {
+  const FoldersLock folders;
+  output.created = MakeFolders(folder);
   try {
-    lock.emplace(folder);
+    output.lock.emplace(folder);
   } catch (...) {
-    const fs::path output = fs::weakly_canonical(folder);
-    std::erase_if(created,
-                  [&](const fs::path& made) { return Holds(fs::weakly_canonical(made), output); });
-    RemoveFolders(created);
+    RemoveFolders(output.created);
     throw;
   }
 }
 
-// What a stop removes: the drafts with their journals, then the folders that the run created.
-std::vector<fs::path> RemovedWhenStopped(const std::vector<fs::path>& files,
-                                         const std::vector<fs::path>& created) {
-  std::vector<fs::path> removed;
-  for (const fs::path& file : files) {
-    const std::vector<fs::path> draft = WithJournals(DraftOf(file));
-    removed.insert(removed.end(), draft.begin(), draft.end());
+// After a failure, removes the drafts and the record, then the folders that the run created,
+// unless the record stays for the next run. Warns about each thing left.
+void Abandon(const Replacement& replacement, const std::vector<fs::path>& created) {
+  if (!replacement.Abandon()) return;
+  const FoldersLock folders;
+  RemoveFolders(created);
+}
+
+// Builds each draft, and writes it to the disk once it is closed. Whether every file in the data
+// folder was read is known only at the end.
+void BuildDrafts(const Options& options, const Loader& loader, const std::vector<fs::path>& files) {
+  const bool has_data = !options.data_folder.empty();
+  std::set<fs::path> read;
+  for (size_t i = 0; i < files.size(); ++i) {
+    loader.Create(kDatabases[i], DraftOf(files[i]));
+    if (has_data) LoadFolder(loader, kDatabases[i], DraftOf(files[i]), options.data_folder, read);
+    SyncFile(DraftOf(files[i]));
   }
-  removed.insert(removed.end(), created.begin(), created.end());
-  return removed;
+  if (has_data) CheckAllRead(options.data_folder, read);
 }
 
 // No file takes its name before all four are complete, and a failure or a stop leaves the output
-// folder as it was, or absent. The folders are checked before anything is created, but whether
-// every file in the data folder was read is known only at the end.
+// folder as it was, or absent. The folders are checked before anything is created. What an
+// earlier run left is settled before this run makes anything, with stops deferred: a stop or a
+// failure there leaves the record that says what is left.
 void MakeDatabases(const Options& options) {
-  const bool has_data = !options.data_folder.empty();
   CheckSchemaFolder(options.schema_folder);
-  if (has_data) CheckDataFolder(options.data_folder, options.output_folder);
+  if (!options.data_folder.empty()) CheckDataFolder(options.data_folder, options.output_folder);
   CheckOutputFolder(options.output_folder);
   const Loader loader(options.schema_folder, options.data_key);
   std::vector<fs::path> files;
   for (const Source source : kDatabases)
     files.push_back(options.output_folder / (DatabaseName(source) + ".db"));
-  std::vector<fs::path> created;
-  std::optional<FolderLock> lock;
+  Output output;
+  std::optional<Replacement> replacement;
   {
     const StopsDeferred deferred;
-    RemoveWhenStopped({});  // A stop meanwhile waits for the list of what it removes.
-    created = MakeFolders(options.output_folder);
-    TakeFolder(options.output_folder, created, lock);
-    RemoveWhenStopped(RemovedWhenStopped(files, created));
+    RemoveWhenStopped({}, {});  // A stop meanwhile waits for the list of what it removes.
+    TakeOutput(options.output_folder, output);
+    try {
+      replacement.emplace(options.output_folder, files, *output.lock);
+      replacement->SettleEarlier();
+      replacement->CheckNamesFree();
+      replacement->Begin();
+    } catch (...) {
+      const FoldersLock folders;
+      RemoveFolders(output.created);
+      throw;
+    }
+    RemoveWhenStopped(replacement->Made(), output.created);
   }
   try {
-    ClearLeftovers(files);
-    std::set<fs::path> read;
-    for (size_t i = 0; i < files.size(); ++i) {
-      loader.Create(kDatabases[i], DraftOf(files[i]));
-      if (has_data) LoadFolder(loader, kDatabases[i], DraftOf(files[i]), options.data_folder, read);
-    }
-    if (has_data) CheckAllRead(options.data_folder, read);
-    ReplaceAll(files);
+    BuildDrafts(options, loader, files);
   } catch (...) {
-    for (const fs::path& file : files) RemoveDatabase(DraftOf(file));
-    RemoveFolders(created);
+    const StopsDeferred deferred;
+    RemoveWhenStopped({}, {});
+    Abandon(*replacement, output.created);
     throw;
   }
+  const StopsDeferred deferred;
+  RemoveWhenStopped({}, {});  // From here the run removes what it made itself.
+  try {
+    if (replacement->ReplaceAll(deferred)) return;
+  } catch (...) {
+    Abandon(*replacement, output.created);
+    throw;
+  }
+  Abandon(*replacement, output.created);  // A stop came, and ends the run as the deferral ends.
 }
 
 }  // namespace
@@ -169,6 +203,10 @@ int main(int argc, char** argv) {
   // A file that reaches the size limit then fails to grow, and the run says so, instead of dying.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(vexa::kUsage, stdout);
+    return 0;
+  }
   try {
     const std::optional<vexa::Options> options = vexa::ParseOptions({argv + 1, argv + argc});
     if (!options) {

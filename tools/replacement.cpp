@@ -1,16 +1,21 @@
 #include "replacement.h"
 
-#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "input.h"
 #include "loader.h"
-#include "system.h"
 
 namespace vexa {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char kRecordName[] = "vexa-mkdb.record";
+constexpr std::string_view kBuilding = "building";
+constexpr std::string_view kReplacing = "replacing";
+constexpr std::string_view kReplaced = "replaced";
 
 fs::path With(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
@@ -24,103 +29,280 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-void Keep(const fs::path& file) {
-  if (Exists(file)) {
-    std::error_code no_link;
-    fs::create_hard_link(file, KeptOf(file), no_link);
-    // Some file systems have no links; a copy keeps the file as well, only more slowly.
-    if (no_link) {
-      fs::copy_file(file, CopyOf(file), fs::copy_options::overwrite_existing);
-      fs::rename(CopyOf(file), KeptOf(file));
+// How far the run that wrote a record came, by its last whole line.
+struct Recorded {
+  enum Stage { kNothing, kBuilding, kReplacing, kReplaced } stage = kNothing;
+  std::vector<bool> had_file;  // For each database, whether the folder had one before.
+};
+
+// Goes on past a step that fails, and warns about each: a clean-up does what it can.
+class Cleanup {
+ public:
+  bool Remove(const fs::path& path) {
+    std::error_code failed;
+    fs::remove(path, failed);
+    if (failed) Fail(Format("cannot remove {}: {}", path.string(), failed.message()));
+    return !failed;
+  }
+
+  bool Rename(const fs::path& from, const fs::path& to) {
+    std::error_code failed;
+    vexa::Rename(from, to, failed);
+    if (failed)
+      Fail(Format("cannot put {} back as {}: {}", from.string(), to.string(), failed.message()));
+    return !failed;
+  }
+
+  void RemoveAll(const std::vector<fs::path>& paths) {
+    for (const fs::path& path : paths) Remove(path);
+  }
+
+  void Sync(const FolderLock& lock) {
+    try {
+      lock.Sync();
+    } catch (const std::runtime_error& failure) {
+      Fail(failure.what());
     }
   }
-  for (const std::string_view journal : kJournalEndings) {
-    if (Exists(With(file, journal))) fs::rename(With(file, journal), With(KeptOf(file), journal));
+
+  void Fail(const std::string& failure) {
+    Warn(failure);
+    if (clean_) first_failure_ = failure;
+    clean_ = false;
   }
+
+  bool clean() const { return clean_; }
+  const std::string& first_failure() const { return first_failure_; }
+
+ private:
+  bool clean_ = true;
+  std::string first_failure_;
+};
+
+std::string_view LineOf(Recorded::Stage stage) {
+  if (stage == Recorded::kBuilding) return kBuilding;
+  return stage == Recorded::kReplacing ? kReplacing : kReplaced;
 }
 
-// Where the file was replaced, the kept one takes its place again, or where there was none the new
-// file goes. Gives whether all went back.
-bool PutBack(const fs::path& file, bool replaced) {
-  std::error_code failed;
-  const fs::path kept = KeptOf(file);
-  if (replaced) {
-    if (Exists(kept)) {
-      fs::rename(kept, file, failed);
-    } else {
-      fs::remove(file, failed);
-    }
+// Takes the record's next line, or gives false for one that no run writes there.
+bool Advance(Recorded& recorded, std::string_view line, const std::vector<fs::path>& files) {
+  const auto next = static_cast<Recorded::Stage>(recorded.stage + 1);
+  if (recorded.stage == Recorded::kReplaced || !line.starts_with(LineOf(next))) return false;
+  line.remove_prefix(LineOf(next).size());
+  recorded.stage = next;
+  if (next != Recorded::kReplacing) return line.empty();
+  while (!line.empty()) {
+    if (!line.starts_with(' ')) return false;
+    line.remove_prefix(1);
+    const std::string_view name = line.substr(0, line.find(' '));
+    line.remove_prefix(name.size());
+    size_t i = 0;
+    while (i < files.size() && files[i].filename().string() != name) ++i;
+    if (i == files.size()) return false;
+    recorded.had_file[i] = true;
   }
-  if (failed) return false;
-  std::error_code ignored;
-  fs::remove(CopyOf(file), ignored);
-  // The link to a file that was not replaced; or, where a killed run linked it, the file itself,
-  // which rename() leaves under both names.
-  fs::remove(kept, ignored);
-  for (const std::string_view journal : kJournalEndings) {
-    if (Exists(With(kept, journal))) fs::rename(With(kept, journal), With(file, journal), failed);
-  }
-  return !failed;
+  return true;
 }
 
-// Gives the files that could not be put back, "" when all could.
-std::string PutBackAll(const std::vector<fs::path>& files, size_t replaced) {
-  std::string lost;
+// Throws for a record that no run wrote. A last line that lacks its end was not written.
+Recorded ReadRecord(const fs::path& record, const std::vector<fs::path>& files) {
+  const std::runtime_error unreadable = InputError(
+      "cannot read {}, the name that vexa-mkdb gives the record of a replacement: move it away",
+      record.string());
+  if (fs::symlink_status(record).type() != fs::file_type::regular) throw unreadable;
+  std::ifstream input(record, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+  if (input.bad()) throw unreadable;
+  Recorded recorded;
+  recorded.had_file.assign(files.size(), false);
+  size_t start = 0;
+  for (size_t end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    if (!Advance(recorded, std::string_view(text).substr(start, end - start), files))
+      throw unreadable;
+  }
+  if (recorded.stage == Recorded::kNothing && !kBuilding.starts_with(text)) throw unreadable;
+  return recorded;
+}
+
+std::string ReplacingLine(const Recorded& recorded, const std::vector<fs::path>& files) {
+  std::string line(kReplacing);
   for (size_t i = 0; i < files.size(); ++i) {
-    if (!PutBack(files[i], i < replaced))
-      Append(lost, "{}{}", lost.empty() ? "" : ", ", KeptOf(files[i]).string());
+    if (recorded.had_file[i]) Append(line, " {}", files[i].filename().string());
   }
-  return lost;
+  return line + "\n";
 }
 
-void RemoveKept(const fs::path& file) {
-  std::error_code ignored;
-  for (const fs::path& part : WithJournals(KeptOf(file))) fs::remove(part, ignored);
+// The kept file takes its name again, or, where the folder had none, the new file goes; then the
+// old journals come back beside the old file. A file whose draft is still there was not replaced;
+// nor was one that has not been kept: every file is kept before the first is replaced, and a
+// draft goes only once its file is back.
+void PutBack(const fs::path& file, bool had_file, Cleanup& cleanup) {
+  const fs::path kept = KeptOf(file);
+  bool back = true;
+  if (!had_file) {
+    back = cleanup.Remove(file);
+  } else if (Exists(kept) && Exists(DraftOf(file))) {
+    back = cleanup.Remove(kept);
+  } else if (Exists(kept)) {
+    // Where both names are links to one file, the rename leaves both.
+    back = cleanup.Rename(kept, file) && cleanup.Remove(kept);
+  }
+  cleanup.Remove(CopyOf(file));
+  if (!back) return;  // A journal beside the new file would spoil it.
+  for (const std::string_view journal : kJournalEndings) {
+    if (Exists(With(kept, journal))) cleanup.Rename(With(kept, journal), With(file, journal));
+  }
+}
+
+// Takes each step that the record's stage leaves, those done already included, and removes the
+// record once all are done.
+void Settle(const Recorded& recorded, const std::vector<fs::path>& files, const fs::path& record,
+            const FolderLock& lock, Cleanup& cleanup) {
+  const Recorded::Stage stage = recorded.stage;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (stage == Recorded::kReplacing) PutBack(files[i], recorded.had_file[i], cleanup);
+    if (stage == Recorded::kBuilding || stage == Recorded::kReplacing)
+      cleanup.RemoveAll(WithJournals(DraftOf(files[i])));
+    if (stage == Recorded::kReplaced) {
+      cleanup.RemoveAll(WithJournals(KeptOf(files[i])));
+      cleanup.Remove(CopyOf(files[i]));
+    }
+  }
+  cleanup.Sync(lock);
+  if (cleanup.clean() && cleanup.Remove(record)) cleanup.Sync(lock);
+}
+
+// Keeps the old file, where there is one, and moves its journals aside.
+void Keep(const fs::path& file) {
+  try {
+    if (Exists(file)) {
+      std::error_code no_link;
+      fs::create_hard_link(file, KeptOf(file), no_link);
+      // Some file systems have no links; a copy keeps the file as well, only more slowly.
+      if (no_link) {
+        fs::copy_file(file, CopyOf(file));
+        SyncFile(CopyOf(file));
+        fs::rename(CopyOf(file), KeptOf(file));
+      }
+    }
+    for (const std::string_view journal : kJournalEndings) {
+      if (Exists(With(file, journal))) fs::rename(With(file, journal), With(KeptOf(file), journal));
+    }
+  } catch (const fs::filesystem_error& failure) {
+    throw InputError("cannot replace {}: {}", file.string(), failure.code().message());
+  }
 }
 
 }  // namespace
 
 fs::path DraftOf(const fs::path& file) { return With(file, ".new"); }
 
-// A run replaces the files only once all drafts are complete, and each draft goes as it replaces
-// its file. So a kept file beside no draft at all is one of a replacement that was complete.
-void ClearLeftovers(const std::vector<fs::path>& files) {
-  const bool complete =
-      std::ranges::none_of(files, [](const fs::path& file) { return Exists(DraftOf(file)); });
-  for (const fs::path& file : files) {
-    if (complete) {
-      RemoveKept(file);
-      continue;
-    }
-    RemoveDatabase(DraftOf(file));
-    if (!PutBack(file, Exists(KeptOf(file))))
-      throw InputError("cannot put back {} as {}", KeptOf(file).string(), file.string());
+Replacement::Replacement(const fs::path& folder, const std::vector<fs::path>& files,
+                         const FolderLock& lock)
+    : folder_(folder), record_(folder / kRecordName), files_(files), lock_(lock) {}
+
+void Replacement::SettleEarlier() const {
+  if (!Exists(record_)) return;
+  Cleanup cleanup;
+  Settle(ReadRecord(record_, files_), files_, record_, lock_, cleanup);
+  if (!cleanup.clean()) {
+    throw InputError(
+        "cannot settle what an earlier run left in {}: {}; {} stays, and the next run settles "
+        "the rest",
+        folder_.string(), cleanup.first_failure(), record_.string());
   }
 }
 
-void ReplaceAll(const std::vector<fs::path>& files) {
-  const StopsDeferred deferred;
-  size_t kept = 0;
-  size_t replaced = 0;
-  try {
-    for (; kept < files.size(); ++kept) Keep(files[kept]);
-    for (; replaced < files.size(); ++replaced)
-      fs::rename(DraftOf(files[replaced]), files[replaced]);
-  } catch (const fs::filesystem_error& failure) {
-    const std::string lost = PutBackAll(files, replaced);
-    const fs::path& file = files[kept < files.size() ? kept : replaced];
-    if (!lost.empty()) {
-      throw InputError("cannot replace {}: {}; the old databases that are not back are in {}",
-                       file.string(), failure.code().message(), lost);
+void Replacement::CheckNamesFree() const {
+  std::vector<fs::path> names = {record_};
+  for (const fs::path& file : files_) {
+    for (const fs::path& name : WithJournals(DraftOf(file))) names.push_back(name);
+    for (const fs::path& name : WithJournals(KeptOf(file))) names.push_back(name);
+    names.push_back(CopyOf(file));
+  }
+  for (const fs::path& name : names) {
+    if (Exists(name)) {
+      throw InputError(
+          "{} is in the way: vexa-mkdb gives a file of its own that name while it "
+          "replaces the databases, so move it away",
+          name.string());
     }
-    throw InputError("cannot replace {}: {}; the output folder holds its old databases",
-                     file.string(), failure.code().message());
   }
-  if (deferred.Stopped()) {
-    PutBackAll(files, replaced);
-    return;
+}
+
+void Replacement::Begin() const {
+  try {
+    CreateSynced(record_, Format("{}\n", kBuilding));
+    lock_.Sync();
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(record_, ignored);
+    throw;
   }
-  for (const fs::path& file : files) RemoveKept(file);
+}
+
+std::vector<fs::path> Replacement::Made() const {
+  std::vector<fs::path> made;
+  for (const fs::path& file : files_) {
+    for (const fs::path& part : WithJournals(DraftOf(file))) made.push_back(part);
+  }
+  made.push_back(record_);
+  return made;
+}
+
+bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
+  Recorded recorded{Recorded::kReplacing, {}};
+  for (const fs::path& file : files_) recorded.had_file.push_back(Exists(file));
+  bool stopped = false;
+  try {
+    AppendSynced(record_, ReplacingLine(recorded, files_));
+    for (const fs::path& file : files_) Keep(file);
+    lock_.Sync();
+    for (const fs::path& file : files_) {
+      std::error_code failed;
+      Rename(DraftOf(file), file, failed);
+      if (failed) throw InputError("cannot replace {}: {}", file.string(), failed.message());
+    }
+    lock_.Sync();
+    // A stop that comes after this is too late: the new databases are in place.
+    stopped = deferred.Stopped();
+    if (!stopped) AppendSynced(record_, Format("{}\n", kReplaced));
+  } catch (const std::exception& failure) {
+    Cleanup cleanup;
+    Settle(recorded, files_, record_, lock_, cleanup);
+    settled_ = cleanup.clean();
+    if (settled_) throw InputError("{}; the output folder holds its old databases", failure.what());
+    throw InputError(
+        "{}; not all of the old databases are back: {} stays, and the next run into "
+        "the folder puts back the rest",
+        failure.what(), record_.string());
+  }
+  if (stopped) {
+    Cleanup cleanup;
+    Settle(recorded, files_, record_, lock_, cleanup);
+    settled_ = cleanup.clean();
+    return false;
+  }
+  IgnoreStops();
+  Cleanup cleanup;
+  Settle(Recorded{Recorded::kReplaced, {}}, files_, record_, lock_, cleanup);
+  if (!cleanup.clean()) {
+    Warn(
+        Format("the new databases are in place; {} stays, and the next run into the folder "
+               "removes the old files that are left",
+               record_.string()));
+  }
+  return true;
+}
+
+bool Replacement::Abandon() const {
+  Cleanup cleanup;
+  for (const fs::path& file : files_) cleanup.RemoveAll(WithJournals(DraftOf(file)));
+  if (!settled_) return false;
+  if (cleanup.clean()) return cleanup.Remove(record_);
+  Warn(Format("{} stays, and the next run into the folder removes the drafts that are left",
+              record_.string()));
+  return false;
 }
 
 }  // namespace vexa

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cwctype>
 #include <string>
-#include <system_error>
 
 #ifdef _WIN32
 #include <direct.h>
@@ -29,8 +29,11 @@ using NativeChar = fs::path::value_type;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
 
-void RemoveNow(const NativeChar* path) {
-  if (_wunlink(path) != 0) _wrmdir(path);
+std::string LastError() { return std::system_category().message(static_cast<int>(GetLastError())); }
+
+// Removed, or not there.
+bool RemoveNow(const NativeChar* path) {
+  return _wunlink(path) == 0 || errno == ENOENT || _wrmdir(path) == 0;
 }
 
 // A named mutex, whose name stands for the folder: Windows cannot lock a folder as a file.
@@ -53,20 +56,54 @@ void Unlock(intptr_t handle) {
   CloseHandle(mutex);
 }
 
+void SyncLocked(intptr_t, const fs::path&) {}
+
+// -1 when there is no such mutex, and the step goes unguarded.
+intptr_t LockFolders() {
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, L"vexa-mkdb folders");
+  if (mutex == nullptr) return -1;
+  WaitForSingleObject(mutex, INFINITE);
+  return reinterpret_cast<intptr_t>(mutex);
+}
+
+void UnlockFolders(intptr_t handle) {
+  if (handle != -1) Unlock(handle);
+}
+
+// A handle that writes the file, or INVALID_HANDLE_VALUE.
+HANDLE OpenToWrite(const fs::path& file, DWORD access, DWORD disposition) {
+  return CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+void WriteSynced(const fs::path& file, std::string_view text, DWORD access, DWORD disposition) {
+  const HANDLE handle = OpenToWrite(file, access, disposition);
+  if (handle == INVALID_HANDLE_VALUE)
+    throw InputError("cannot write {}: {}", file.string(), LastError());
+  DWORD written = 0;
+  const bool done =
+      WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+      written == text.size() && FlushFileBuffers(handle);
+  const std::string failure = done ? "" : LastError();
+  CloseHandle(handle);
+  if (!done) throw InputError("cannot write {}: {}", file.string(), failure);
+}
+
 #else
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void RemoveNow(const NativeChar* path) {
-  if (unlink(path) != 0) rmdir(path);
+std::string LastError() { return std::error_code(errno, std::generic_category()).message(); }
+
+// Removed, or not there.
+bool RemoveNow(const NativeChar* path) {
+  return unlink(path) == 0 || errno == ENOENT || rmdir(path) == 0;
 }
 
 intptr_t Lock(const fs::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) {
-    throw InputError("cannot open the output folder {}: {}", folder.string(),
-                     std::error_code(errno, std::generic_category()).message());
-  }
+  if (descriptor < 0)
+    throw InputError("cannot open the output folder {}: {}", folder.string(), LastError());
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
   close(descriptor);
   return -1;
@@ -74,24 +111,84 @@ intptr_t Lock(const fs::path& folder) {
 
 void Unlock(intptr_t handle) { close(static_cast<int>(handle)); }
 
+void SyncLocked(intptr_t handle, const fs::path& folder) {
+  if (fsync(static_cast<int>(handle)) != 0)
+    throw InputError("cannot write the entries of {} to the disk: {}", folder.string(),
+                     LastError());
+}
+
+// A hold on the root folder, which every run can open; -1 where it cannot, and the step goes
+// unguarded. Safe in a signal handler.
+intptr_t LockFolders() {
+  const int descriptor = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  return descriptor;
+}
+
+void UnlockFolders(intptr_t handle) {
+  if (handle != -1) close(static_cast<int>(handle));
+}
+
+void WriteSynced(const fs::path& file, std::string_view text, int flags) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
+  if (descriptor < 0) throw InputError("cannot write {}: {}", file.string(), LastError());
+  bool done = true;
+  for (size_t written = 0; done && written < text.size();) {
+    const ssize_t step = write(descriptor, text.data() + written, text.size() - written);
+    done = step > 0 || (step < 0 && errno == EINTR);
+    if (step > 0) written += static_cast<size_t>(step);
+  }
+  done = done && fsync(descriptor) == 0;
+  const std::string failure = done ? "" : LastError();
+  close(descriptor);
+  if (!done) throw InputError("cannot write {}: {}", file.string(), failure);
+}
+
 #endif
 
 volatile std::sig_atomic_t g_deferred = 0;
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_ignored = 0;
 
-// What a stop removes. The handler reads only the null-terminated array of pointers.
-std::vector<fs::path> g_paths;
-std::vector<const NativeChar*> g_path_pointers = {nullptr};
-// Volatile, so that it is written before the stops that wait meanwhile are let through.
-const NativeChar* const* volatile g_removed = g_path_pointers.data();
+// What a stop removes. The handler reads only the null-terminated arrays of pointers.
+struct Removed {
+  std::vector<fs::path> paths;
+  std::vector<const NativeChar*> pointers = {nullptr};
+  // Volatile, so that it is written before the stops that wait meanwhile are let through.
+  const NativeChar* const* volatile first = pointers.data();
+
+  void Set(const std::vector<fs::path>& given) {
+    paths = given;
+    pointers.clear();
+    for (const fs::path& path : paths) pointers.push_back(path.c_str());
+    pointers.push_back(nullptr);
+    first = pointers.data();
+  }
+};
+Removed g_files;
+Removed g_folders;
+
+// Gives whether each path is gone, stopping at the first that is not.
+bool RemoveAll(const NativeChar* const* path) {
+  for (; *path != nullptr; ++path) {
+    if (!RemoveNow(*path)) return false;
+  }
+  return true;
+}
 
 void EndWith(int stop) {
-  for (const NativeChar* const* path = g_removed; *path != nullptr; ++path) RemoveNow(*path);
+  if (RemoveAll(g_files.first) && *g_folders.first != nullptr) {
+    LockFolders();  // The process ends before it would let go.
+    RemoveAll(g_folders.first);
+  }
   ::signal(stop, SIG_DFL);
   ::raise(stop);
 }
 
 extern "C" void OnStop(int stop) {
+  if (g_ignored != 0) return;
   if (g_deferred != 0) {
     g_stop = stop;
   } else {
@@ -101,7 +198,7 @@ extern "C" void OnStop(int stop) {
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) : handle_(Lock(folder)) {
+FolderLock::FolderLock(const fs::path& folder) : handle_(Lock(folder)), folder_(folder) {
   if (handle_ == -1) {
     throw InputError("the output folder {} is in use: another run of vexa-mkdb builds into it",
                      folder.string());
@@ -110,7 +207,61 @@ FolderLock::FolderLock(const fs::path& folder) : handle_(Lock(folder)) {
 
 FolderLock::~FolderLock() { Unlock(handle_); }
 
-void RemoveWhenStopped(const std::vector<fs::path>& paths) {
+void FolderLock::Sync() const { SyncLocked(handle_, folder_); }
+
+FoldersLock::FoldersLock() : handle_(LockFolders()) {}
+
+FoldersLock::~FoldersLock() { UnlockFolders(handle_); }
+
+void SyncFile(const fs::path& file) {
+#ifdef _WIN32
+  const HANDLE handle = OpenToWrite(file, GENERIC_WRITE, OPEN_EXISTING);
+  const bool done = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+  const std::string failure = done ? "" : LastError();
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+#else
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool done = descriptor >= 0 && fsync(descriptor) == 0;
+  const std::string failure = done ? "" : LastError();
+  if (descriptor >= 0) close(descriptor);
+#endif
+  if (!done) throw InputError("cannot write {} to the disk: {}", file.string(), failure);
+}
+
+void CreateSynced(const fs::path& file, std::string_view text) {
+#ifdef _WIN32
+  WriteSynced(file, text, GENERIC_WRITE, CREATE_NEW);
+#else
+  WriteSynced(file, text, O_CREAT | O_EXCL);
+#endif
+}
+
+void AppendSynced(const fs::path& file, std::string_view text) {
+#ifdef _WIN32
+  WriteSynced(file, text, FILE_APPEND_DATA, OPEN_EXISTING);
+#else
+  WriteSynced(file, text, O_APPEND);
+#endif
+}
+
+void Rename(const fs::path& from, const fs::path& to, std::error_code& failed) {
+#ifdef _WIN32
+  const bool done =
+      MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  failed = done ? std::error_code()
+                : std::error_code(static_cast<int>(GetLastError()), std::system_category());
+#else
+  failed = ::rename(from.c_str(), to.c_str()) == 0
+               ? std::error_code()
+               : std::error_code(errno, std::generic_category());
+#endif
+}
+
+void Warn(std::string_view text) {
+  std::fprintf(stderr, "vexa-mkdb: warning: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void RemoveWhenStopped(const std::vector<fs::path>& files, const std::vector<fs::path>& folders) {
   static const bool handled = [] {
     // A signal that the run was started to ignore, as nohup does for SIGHUP, stays ignored.
     for (const int stop : kStopSignals) {
@@ -119,20 +270,19 @@ void RemoveWhenStopped(const std::vector<fs::path>& paths) {
     return true;
   }();
   (void)handled;
-  g_paths = paths;
-  g_path_pointers.clear();
-  for (const fs::path& path : g_paths) g_path_pointers.push_back(path.c_str());
-  g_path_pointers.push_back(nullptr);
-  g_removed = g_path_pointers.data();
+  g_files.Set(files);
+  g_folders.Set(folders);
 }
 
 StopsDeferred::StopsDeferred() { g_deferred = 1; }
 
 StopsDeferred::~StopsDeferred() {
   g_deferred = 0;
-  if (g_stop != 0) EndWith(g_stop);
+  if (g_stop != 0 && g_ignored == 0) EndWith(g_stop);
 }
 
 bool StopsDeferred::Stopped() const { return g_stop != 0; }
+
+void IgnoreStops() { g_ignored = 1; }
 
 }  // namespace vexa

@@ -49,7 +49,7 @@ need_build_packages() {
 }
 
 need_test_packages() {
-  need_build_packages libgtest-dev libgmock-dev libexpat1-dev libsqliteodbc locales sqlite3 "$@"
+  need_build_packages libgtest-dev libgmock-dev libexpat1-dev libsqliteodbc locales sqlite3 strace "$@"
 }
 
 need_sanitizer_packages() { need_test_packages clang-16 libclang-rt-16-dev llvm-16 "$@"; }

@@ -243,6 +243,16 @@ replacement_cases=(
   "rm '$out/wiring.db'; mkfifo '$out/wiring.db'|1|cannot replace $out/wiring.db: it is no plain file"
   "mkdir '$out/dat'; echo old >'$out/dat/parts.txt'|1|the output folder $out holds dat/, as a data or schema folder does: the output folder, where the databases go, is the second folder given"
   "echo '# notes' >'$out/parts.txt'|1|the output folder $out holds parts.txt, as a data or schema folder does"
+  # A user's file under a name that the run gives its own files, which no record of a run claims.
+  "echo mine >'$out/dat.db.new'|1|$out/dat.db.new is in the way: vexa-mkdb gives a file of its own that name"
+  "echo mine >'$out/dat.db.kept'|1|$out/dat.db.kept is in the way"
+  "echo mine >'$out/dat.db.new-journal'|1|$out/dat.db.new-journal is in the way"
+  "mkdir '$out/dat.db.kept'|1|$out/dat.db.kept is in the way"
+  "ln -s '$work/far/dat.db' '$out/dat.db.kept'; echo draft >'$out/ppdb.db.new'|1|$out/dat.db.kept is in the way"
+  "echo mine >'$out/coo.db.kept'; echo draft >'$out/ppdb.db.new'|1|$out/ppdb.db.new is in the way"
+  "echo mine >'$out/coo.db.kept.new'|1|$out/coo.db.kept.new is in the way"
+  "echo 'my notes' >'$out/vexa-mkdb.record'|1|cannot read $out/vexa-mkdb.record, the name that vexa-mkdb gives the record of a replacement: move it away"
+  "printf 'building\\nreplaced\\n' >'$out/vexa-mkdb.record'|1|cannot read $out/vexa-mkdb.record"
 )
 for case in "${replacement_cases[@]}"; do
   IFS='|' read -r unfit status says <<<"$case"
@@ -360,28 +370,198 @@ wait "$run" || true
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after a killed one"
 
-old_folder
-for name in dat wiring; do
-  mv "$out/$name.db" "$out/$name.db.kept"
-  echo "new $name" >"$out/$name.db"
-done
-mv "$out/dat.db-journal" "$out/dat.db.kept-journal"
-ln "$out/ppdb.db" "$out/ppdb.db.kept"
-for name in ppdb coo; do echo "draft $name" >"$out/$name.db.new"; done
-runs 1 "$bit_fails" "$schema" "$out" "$bad"
-unchanged "$old_contents" "a run after one killed while it replaced the databases"
 
-# Killed once all four were replaced, and the first kept file removed, a run leaves no drafts: the
-# new databases stay.
+# The folder holds the four new databases and nothing else.
+new_set() {
+  [[ $(ls -A "$out") == $'coo.db\ndat.db\nppdb.db\nwiring.db' ]] || fail "$1 left: $(ls -A "$out")"
+  local name
+  for name in dat wiring ppdb coo; do
+    cmp -s "$out/$name.db" "$work/fresh/$name.db" || fail "$1 left an old $name.db"
+  done
+}
+
+# Each file of the output folder that the message says is left, or holds an old file, is there.
+names_only_files_there() {
+  local named
+  for named in $(grep -oE "(put|remove|in) $out/[^ :;,]+|$out/[^ :;,]+ stays" "$work/message" |
+    grep -oE "$out/[^ ]+"); do
+    [[ -e $named ]] || fail "$1 named $named, which is not there: $(cat "$work/message")"
+  done
+}
+
+# Fault injection: strace holds a system call of a run, or fails it.
+if ! strace -qq -o /dev/null true 2>/dev/null; then
+  echo "skipped, as strace cannot trace here: the runs that are held, killed or failed on purpose"
+  exit 0
+fi
+
+# traced <strace options> -- <arguments>: a run of vexa-mkdb under strace, in the background, as
+# $run, its own process, and $tracer, whose status is the run's.
+traced() {
+  local options=()
+  while [[ $1 != -- ]]; do options+=("$1") && shift; done
+  rm -f "$work/pid"
+  strace -qq -o /dev/null "${options[@]}" sh -c 'echo $$ >"$0" && exec "$@"' "$work/pid" "$mkdb" \
+    "${@:2}" 2>"$work/message" &
+  tracer=$!
+  until [[ -s $work/pid ]]; do sleep 0.01; done
+  run=$(cat "$work/pid")
+}
+
+# ends <exit status> [<what the message says>]: the traced run ends so.
+ends() {
+  local status=0
+  wait "$tracer" || status=$?
+  [[ $status == "$1" ]] || fail "a traced run exited with $status, not $1: $(cat "$work/message")"
+  [[ -z ${2-} ]] || grep -qF -- "$2" "$work/message" ||
+    fail "a traced run said: $(cat "$work/message"), not: $2"
+}
+
+# awaits <test>: waits until the test holds.
+awaits() {
+  local tries
+  for tries in {1..500}; do
+    test "$@" && return
+    sleep 0.01
+  done
+  fail "waited in vain until $*"
+}
+
+# killed_while_replacing <output folder>: a run killed once it has replaced dat.db, and not
+# wiring.db, which it is held at renaming.
+killed_while_replacing() {
+  traced -e inject=rename:delay_enter=5000000:when=$(($2 + 2)) -- "$schema" "$1" "$small"
+  awaits -e "$1/coo.db.new" -a ! -e "$1/dat.db.new"
+  sleep 0.1
+  kill -s KILL "$run"
+  ends 137
+}
+
+# A run killed while it replaces the databases leaves a mix of old and new, which the next run
+# puts back as it was: a stop in its first moments leaves what it found, and a run that fails
+# then, or one that fails to put a file back, leaves no fewer old files.
 old_folder
-rm "$out/dat.db-journal"
-echo "new dat" >"$out/dat.db"
-for name in wiring ppdb coo; do
-  mv "$out/$name.db" "$out/$name.db.kept"
-  echo "new $name" >"$out/$name.db"
+killed_while_replacing "$out" 1
+traced -e inject=flock:delay_enter=1000000:when=1 -- "$schema" "$out" "$small"
+sleep 0.3
+kill -s TERM "$run"
+ends 143
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one killed while it replaced the databases, and one stopped"
+runs 0 "" "$schema" "$out" "$small"
+new_set "a run after one killed while it replaced the databases"
+
+old_folder
+killed_while_replacing "$out" 1
+traced -e inject=rename:error=EIO:when=1 -- "$schema" "$out" "$bad"
+ends 1 "cannot settle what an earlier run left in $out: cannot put $out/dat.db.kept back as $out/dat.db: Input/output error"
+names_only_files_there "a run that could not put an old file back"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not put an old file back"
+
+# In a folder that had none of the four, a failing run after a kill leaves none.
+rm -rf "$work/new"
+killed_while_replacing "$work/new/deeper" 0
+runs 1 "$bit_fails" "$schema" "$work/new/deeper" "$bad"
+[[ -z $(ls -A "$work/new/deeper") ]] || fail "a failing run left $(ls -A "$work/new/deeper")"
+rm -rf "$work/new"
+
+# A stop while the old files go, once all four new ones are in place, ends the run with 0, and one
+# before the last is in place ends it with the signal; each leaves a whole set.
+old_folder
+traced -P "$out/dat.db.kept" -e inject=unlink:delay_enter=1000000 -- "$schema" "$out" "$small"
+awaits -e "$out/dat.db.kept" -a ! -e "$out/coo.db.new"
+sleep 0.2
+kill -s TERM "$run"
+ends 0
+new_set "a run stopped once all four were in place"
+old_folder
+traced -e inject=rename:delay_enter=1000000:when=5 -- "$schema" "$out" "$small"
+awaits -e "$out/coo.db.new" -a ! -e "$out/ppdb.db.new"
+sleep 0.2
+kill -s TERM "$run"
+ends 143
+unchanged "$old_contents" "a run stopped before all four were in place"
+
+# An old file that cannot be removed once the new ones are in place is named, and the next run
+# removes it.
+old_folder
+traced -P "$out/dat.db.kept" -e inject=unlink:error=EPERM -- "$schema" "$out" "$small"
+ends 0 "vexa-mkdb: warning: cannot remove $out/dat.db.kept: Operation not permitted"
+runs 0 "" "$schema" "$out" "$small"
+new_set "a run after one that could not remove an old file"
+
+# A failure to put a journal back names only the files that are there, and the next run puts it
+# back.
+old_folder
+traced -P "$out/dat.db.kept-journal" -P "$out/ppdb.db.new" -e inject=rename:error=EIO \
+  -- "$schema" "$out" "$small"
+ends 1 "cannot replace $out/ppdb.db: Input/output error"
+grep -qF "cannot put $out/dat.db.kept-journal back as $out/dat.db-journal" "$work/message" ||
+  fail "a run did not say that it left a journal: $(cat "$work/message")"
+names_only_files_there "a run that could not put a journal back"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not put a journal back"
+
+# An output folder that becomes read-only once the drafts are built: the run names the first
+# cause, tries to remove every draft, and the next run removes what is left.
+old_folder
+traced -e inject=link:delay_enter=1000000:when=1 -- "$schema" "$out" "$small"
+awaits -e "$out/coo.db.new" -a ! -e "$out/coo.db.new-journal"
+sleep 0.1
+chattr +i "$out"
+ends 1 "cannot replace $out/dat.db: Operation not permitted"
+chattr -i "$out"
+for name in dat wiring ppdb coo; do
+  grep -qF "cannot remove $out/$name.db.new: Operation not permitted" "$work/message" ||
+    fail "a run in a read-only folder did not try to remove $name.db.new: $(cat "$work/message")"
 done
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
-unchanged "$out/coo.db: new coo
-$out/dat.db: new dat
-$out/ppdb.db: new ppdb
-$out/wiring.db: new wiring" "a run after one killed once it had replaced the databases"
+unchanged "$old_contents" "a run after one in a folder that became read-only"
+
+# A run that cannot open the folder that it has just created removes it, parents and all.
+chmod 755 "$work"
+mkdir -m 1777 "$work/public"
+if (umask 0477 && exec setpriv --reuid=nobody --regid=nogroup --clear-groups true) 2>/dev/null; then
+  status=0
+  (umask 0477 && exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$mkdb" "$schema" \
+    "$work/public/u/a/b" "$small") 2>"$work/message" || status=$?
+  [[ $status == 1 ]] && grep -qF "cannot open the output folder $work/public/u/a/b" "$work/message" ||
+    fail "a run that could not open its output folder exited with $status: $(cat "$work/message")"
+  [[ -z $(ls -A "$work/public") ]] || fail "a run that could not open its folder left $work/public/u"
+else
+  echo "skipped, as setpriv cannot run as nobody here: a folder that its run cannot open"
+fi
+
+# Two failing runs into a new folder leave none of it, though the second creates the folders while
+# the first removes them.
+traced -P "$work/f" -e inject=rmdir:delay_enter=1000000 -- "$schema" "$work/f/x/y" "$bad"
+first=$tracer
+awaits -d "$work/f/x/y"
+awaits ! -d "$work/f/x"
+traced -e inject=flock:delay_exit=2000000:when=1 -- "$schema" "$work/f/x/y" "$bad"
+second=$tracer
+tracer=$first ends 1
+tracer=$second ends 1
+[[ ! -e $work/f ]] || fail "two failing runs left: $(find "$work/f")"
+
+# Each draft is on the disk before it takes its name, and the renames before the run ends.
+old_folder
+strace -qq -y -e trace=fsync,fdatasync,rename -o "$work/trace" "$mkdb" "$schema" "$out" "$small"
+# synced_before <path> <step> <trace: whether the path was synced before the step.
+synced_before() {
+  awk -v synced="<$1>)" -v step="$2" '
+    index($0, "fsync(") && index($0, synced) { done = 1 }
+    index($0, step) { found = 1; exit }
+    END { exit !(found && done) }'
+}
+for name in dat wiring ppdb coo; do
+  synced_before "$out/$name.db.new" "rename(\"$out/$name.db.new\"" <"$work/trace" ||
+    fail "$name.db.new took its name before it was synced: $(cat "$work/trace")"
+done
+tac "$work/trace" | synced_before "$out" "rename(\"$out/coo.db.new\"" ||
+  fail "the folder was not synced after the renames: $(cat "$work/trace")"
+
+# --help is no mistake.
+"$mkdb" --help >"$work/usage" || fail "vexa-mkdb --help failed"
+grep -q '^usage: vexa-mkdb' "$work/usage" || fail "vexa-mkdb --help said: $(cat "$work/usage")"
