@@ -249,7 +249,9 @@ void Loader::Create(Source source, const fs::path& file) const {
     tables_.emplace(file, schemas_.at(name).TablesIn(file));
     if (name == DatabaseName(Source::kDat)) StoreDataKey(data_key_, file);
   } catch (...) {
-    RemoveDatabase(file);
+    // The failure is the cause; what of the draft cannot be removed, the run names later.
+    std::error_code ignored;
+    for (const fs::path& part : WithJournals(file)) fs::remove(part, ignored);
     throw;
   }
 }

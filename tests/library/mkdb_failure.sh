@@ -507,7 +507,11 @@ unchanged "$old_contents" "a run after one that could not put a journal back"
 # cause, tries to remove every draft, and the next run removes what is left.
 old_folder
 traced -e inject=link:delay_enter=1000000:when=1 -- "$schema" "$out" "$small"
-awaits -e "$out/coo.db.new" -a ! -e "$out/coo.db.new-journal"
+# The record says "replacing" once every draft is on the disk, just before the first link.
+for tries in {1..500}; do
+  grep -qs replacing "$out/vexa-mkdb.record" && break
+  sleep 0.01
+done
 sleep 0.1
 chattr +i "$out"
 ends 1 "cannot replace $out/dat.db: Operation not permitted"
@@ -518,6 +522,17 @@ for name in dat wiring ppdb coo; do
 done
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one in a folder that became read-only"
+
+# A draft that fails while it is created, and then cannot be removed: the run names the failure,
+# and the draft that it leaves, which the next run removes.
+old_folder
+traced -P "$out/coo.db.new" -P "$out/coo.db.new-journal" -e inject=openat:error=EIO:when=2 \
+  -e inject=unlink:error=EPERM:when=3+ -- "$schema" "$out" "$small"
+ends 1 "calculation.sql:4: the statement failed: unable to open database file"
+grep -qF "warning: cannot remove $out/coo.db.new: Operation not permitted" "$work/message" ||
+  fail "a run did not say that it left coo.db.new: $(cat "$work/message")"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not remove a failed draft"
 
 # A run that cannot open the folder that it has just created removes it, parents and all.
 chmod 755 "$work"
