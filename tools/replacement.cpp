@@ -13,9 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kRecordName[] = "vexa-mkdb.record";
-constexpr std::string_view kBuilding = "building";
-constexpr std::string_view kReplacing = "replacing";
-constexpr std::string_view kReplaced = "replaced";
+constexpr std::string_view kBuildingLine = "building";
+constexpr std::string_view kReplacingLine = "replacing";
+constexpr std::string_view kReplacedLine = "replaced";
 
 fs::path With(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
@@ -80,8 +80,8 @@ class Cleanup {
 };
 
 std::string_view LineOf(Recorded::Stage stage) {
-  if (stage == Recorded::kBuilding) return kBuilding;
-  return stage == Recorded::kReplacing ? kReplacing : kReplaced;
+  if (stage == Recorded::kBuilding) return kBuildingLine;
+  return stage == Recorded::kReplacing ? kReplacingLine : kReplacedLine;
 }
 
 // Takes the record's next line, or gives false for one that no run writes there.
@@ -120,12 +120,12 @@ Recorded ReadRecord(const fs::path& record, const std::vector<fs::path>& files) 
     if (!Advance(recorded, std::string_view(text).substr(start, end - start), files))
       throw unreadable;
   }
-  if (recorded.stage == Recorded::kNothing && !kBuilding.starts_with(text)) throw unreadable;
+  if (recorded.stage == Recorded::kNothing && !kBuildingLine.starts_with(text)) throw unreadable;
   return recorded;
 }
 
 std::string ReplacingLine(const Recorded& recorded, const std::vector<fs::path>& files) {
-  std::string line(kReplacing);
+  std::string line(kReplacingLine);
   for (size_t i = 0; i < files.size(); ++i) {
     if (recorded.had_file[i]) Append(line, " {}", files[i].filename().string());
   }
@@ -232,7 +232,7 @@ void Replacement::CheckNamesFree() const {
 
 void Replacement::Begin() const {
   try {
-    CreateSynced(record_, Format("{}\n", kBuilding));
+    CreateSynced(record_, Format("{}\n", kBuildingLine));
     lock_.Sync();
   } catch (...) {
     std::error_code ignored;
@@ -266,7 +266,7 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
     lock_.Sync();
     // A stop that comes after this is too late: the new databases are in place.
     stopped = deferred.Stopped();
-    if (!stopped) AppendSynced(record_, Format("{}\n", kReplaced));
+    if (!stopped) AppendSynced(record_, Format("{}\n", kReplacedLine));
   } catch (const std::exception& failure) {
     Cleanup cleanup;
     Settle(recorded, files_, record_, lock_, cleanup);
