@@ -120,10 +120,9 @@ class RowReader {
   // Only a regular file inside the data folder is read, whatever links lead to.
   std::string NamedBytes(std::string_view name) {
     const fs::path file = folder_ / PathOf(name.substr(1));
-    CheckLiesInside(data_folder_, file, name);
-    CheckRegularFile(file, name);
+    std::string bytes = ReadInput(data_folder_, file, name);
     named_files_.push_back(file);
-    return ReadInput(file);
+    return bytes;
   }
 
   // The language code "0" stands for every language, and statements name it in plain.

@@ -51,8 +51,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
 void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder,
                 std::set<fs::path>& read) {
   for (const fs::path& data_file : FilesOf(source, folder, ".txt")) {
-    CheckLiesInside(folder, data_file, data_file.string());
-    const std::string rows = ReadInput(data_file);
+    const std::string rows = ReadInput(folder, data_file, data_file.string());
     read.insert(fs::weakly_canonical(data_file));
     try {
       for (const fs::path& named : loader.Load(source, file, rows, data_file.parent_path(), folder))

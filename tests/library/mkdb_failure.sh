@@ -50,6 +50,10 @@ link_out_of_dat() { ln -s "$work/secret" "$data/dat/b.svg" && add_image 'b | <b.
 environment() { add_image 'b | </proc/self/environ\n'; }
 fifo_as_txt() { mkfifo "$data/dat/pipe.txt"; }
 fifo_as_named() { mkfifo "$data/dat/pipe.svg" && add_image 'b | <pipe.svg\n'; }
+socket_as_named() {
+  perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die' \
+    "$data/dat/socket.svg" && add_image 'b | <socket.svg\n'
+}
 zero_device() { add_image 'b | </dev/zero\n'; }
 folder_as_named() { add_image 'b | <../wiring\n'; }
 linked_ppdb() { mv "$data/ppdb" "$work/elsewhere/" && ln -s "$work/elsewhere/ppdb" "$data/ppdb"; }
@@ -127,6 +131,7 @@ expect link_out_of_dat 1 "$row: <b.svg leads to $secret, outside the data folder
 expect environment 1 "$row: </proc/self/environ lies outside the data folder"
 expect fifo_as_txt 1 "$data/dat/pipe.txt is a FIFO: only regular files are read"
 expect fifo_as_named 1 "$row: <pipe.svg is a FIFO: only regular files are read"
+expect socket_as_named 1 "$row: <socket.svg is a socket: only regular files are read"
 expect zero_device 1 "$row: </dev/zero lies outside the data folder"
 expect folder_as_named 1 "$row: <../wiring is a folder: only regular files are read"
 expect linked_ppdb 1 "$data/ppdb leads to $(realpath "$work")/elsewhere/ppdb, outside the data folder"
