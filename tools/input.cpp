@@ -41,6 +41,8 @@ class OpenFile {
 
 constexpr size_t kChunkSize = 1 << 16;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // Of UTF-8.
+
 #ifdef _WIN32
 
 std::system_error LastError() {
@@ -236,7 +238,6 @@ std::string ReadInput(const fs::path& data_folder, const fs::path& file, std::st
 }
 
 std::vector<std::string_view> InputLines(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string_view> lines;
   size_t begin = 0;
@@ -251,10 +252,19 @@ std::vector<std::string_view> InputLines(std::string_view text) {
 }
 
 void CheckNotUtf16(std::string_view text) {
-  const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
-  // A file begins with a letter of ASCII, which UTF-16 writes beside a NUL.
-  const bool nul_beside_letter = text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
-  if (marked || nul_beside_letter) throw InputError("the file is in UTF-16: save it as UTF-8");
+  // The marks of UTF-32 begin as that of UTF-16 does, and go on with two NULs.
+  const bool marked = text.starts_with("\xFE\xFF") ||
+                      (text.starts_with("\xFF\xFE") && !text.substr(2).starts_with({"\0\0", 2}));
+  // A file in UTF-8 has a NUL at an even or an odd position as soon as it has one.
+  const auto nul_at_every_second = [&](size_t first) {
+    if (text.empty() || text.size() % 2 != 0) return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+      if ((text[at] == '\0') != (at % 2 == first)) return false;
+    }
+    return true;
+  };
+  if (marked || nul_at_every_second(0) || nul_at_every_second(1))
+    throw InputError("the file is in UTF-16: save it as UTF-8");
 }
 
 void CheckUtf8(std::string_view line) {
@@ -268,6 +278,12 @@ void CheckUtf8(std::string_view line) {
     const size_t length = SequenceLength(line.substr(at));
     if (length == 0)
       throw InputError("column {} holds bytes that are not UTF-8: save the file as UTF-8", at + 1);
+    // Where two files were joined, the second one's mark would be part of a key or a text.
+    if (line.substr(at, length) == kByteOrderMark) {
+      throw InputError(
+          "column {} holds a byte order mark, U+FEFF, which only the first bytes of a file may be",
+          at + 1);
+    }
     at += length;
   }
 }

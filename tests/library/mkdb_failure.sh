@@ -74,6 +74,12 @@ utf16_with_bom() {
 utf16_without_bom() {
   printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-16LE >"$data/ppdb/parts.txt"
 }
+utf32() { printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-32LE >"$data/ppdb/parts.txt"; }
+nul_in_front() { printf '\0[TB_Part_Part] PartID\n2\n' >"$data/ppdb/parts.txt"; }
+joined_files() {
+  printf '\xef\xbb\xbf[TB_Part_Part] PartID\n2\n' >"$data/ppdb/parts.txt"
+  printf '\xef\xbb\xbf[TB_Part_Part] PartID\n3\n' >>"$data/ppdb/parts.txt"
+}
 head_without_columns() { add_part '[TB_Part_Part]\n2\n'; }
 common_not_in_wiring() {
   mkdir "$data/common"
@@ -81,6 +87,7 @@ common_not_in_wiring() {
   printf '[TB_LT_WorkPos] WorkPosID | WorkPosText\n1 | EN-1210\n' >>"$data/common/a.txt"
 }
 repeated_key() { add_part '2 | 0\n1 | 1\n'; }
+key_of_another_file() { printf '[TB_Part_Part] PartID\n\n2\n1\n' >"$data/ppdb/zz.txt"; }
 file_size_limit() { file_size_limit=64; }
 
 # expect <change> <exit code> <message>: the change makes the run fail with the message, and every
@@ -146,9 +153,13 @@ expect latin1 1 "$data/dat/images.txt: line 3: column 9 holds bytes that are not
 expect invalid_utf8 1 "$data/dat/images.txt: line 3: column 2 holds bytes that are not UTF-8"
 expect utf16_with_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
 expect utf16_without_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
+expect utf32 1 "$parts: line 1: column 2 holds a NUL byte"
+expect nul_in_front 1 "$parts: line 1: column 1 holds a NUL byte"
+expect joined_files 1 "$parts: line 3: column 1 holds a byte order mark, U+FEFF, which only the"
 expect head_without_columns 1 "$parts: line 4: [TB_Part_Part] names no columns"
 expect common_not_in_wiring 1 "$data/common/a.txt for wiring.db: line 3: there is no table TB_LT_WorkPos"
-expect repeated_key 1 "$parts: line 5: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already"
+expect repeated_key 1 "$parts: line 5: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already, from line 3 of $parts"
+expect key_of_another_file 1 "$data/ppdb/zz.txt: line 4: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already, from line 3 of $parts"
 expect file_size_limit 1 "cannot write {output}/"
 
 # builds <change> <database> <query> <rows>: the changed data folder builds, and the query finds
