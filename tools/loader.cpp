@@ -181,14 +181,15 @@ class RowReader {
   const Reading reading_;
   RowInserter* const inserter_;
   std::vector<const Schema::Column*> columns_;
-  std::string table_;               // In lower case, as SQLite takes it.
+  std::string table_;               // In lower case: a table's name has no case in SQLite.
   std::vector<std::string> names_;  // Of the columns, as the block head gives them.
   std::vector<Field> constants_;
   std::vector<RowInserter::Value> row_;
   std::vector<fs::path> named_files_;
 };
 
-// The line of the first row of the rows that has the key, before the line given; 0 when none has.
+// The line of the first row of the rows that has the key, before the line given, or anywhere for
+// line 0; 0 when none has.
 size_t LineWithKey(const Reading& reading, const RepeatedRow& repeated, std::string_view rows,
                    size_t before) {
   RowReader reader(reading, nullptr);
