@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "core/cipher.h"
 #include "core/cipher_settings.h"
@@ -20,34 +21,70 @@ namespace fs = std::filesystem;
 constexpr int64_t kDataKeyTextId = 9999;
 constexpr size_t kMaxDataKeySize = 68;
 
-// Inserts the rows of a data file, line by line.
+// What the rows of a data file are read with: the tables of their database, as the engine created
+// them, the rounding of decimals, the data key, and the folders of the file and of the data.
+struct Reading {
+  const Schema::Tables& tables;
+  Rounding& rounding;
+  std::string_view data_key;
+  const fs::path& folder;
+  const fs::path& data_folder;
+};
+
+// The key of a row, by its table and its key's columns, with their values as stored. A column
+// that the row leaves out has nothing, for its default.
+struct RowKey {
+  std::string table;
+  std::vector<std::optional<RowInserter::Value>> values;
+
+  bool operator==(const RowKey&) const = default;
+};
+
+// A row whose key an earlier row has: the key's columns, and the row's key.
+class RepeatedRow : public std::runtime_error {
+ public:
+  RepeatedRow(const std::string& reason, std::vector<std::string> key_columns, RowKey row_key)
+      : std::runtime_error(reason), columns(std::move(key_columns)), key(std::move(row_key)) {}
+  std::vector<std::string> columns;
+  RowKey key;
+};
+
+// Inserts the rows of a data file, line by line; given no inserter, it only reads them.
 class RowReader {
  public:
-  RowReader(const Schema::Tables& tables, Rounding& rounding, std::string_view data_key,
-            const fs::path& folder, const fs::path& data_folder, RowInserter& inserter)
-      : tables_(tables),
-        rounding_(rounding),
-        data_key_(data_key),
-        folder_(folder),
-        data_folder_(data_folder),
-        inserter_(inserter) {}
+  RowReader(const Reading& reading, RowInserter* inserter)
+      : reading_(reading), inserter_(inserter) {}
 
-  void Read(std::string_view line) {
-    if (line.empty() || line.starts_with('#')) return;
+  // Whether the line is a row.
+  bool Read(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return false;
     if (line.starts_with('[')) {
       BeginBlock(ParseBlockHead(line));
-    } else {
-      AddRow(ParseRow(line));
+      return false;
     }
+    AddRow(ParseRow(line));
+    return true;
   }
 
   const std::vector<fs::path>& named_files() const { return named_files_; }
 
+  // The key, by the key's columns, of the last row read.
+  RowKey KeyOf(const std::vector<std::string>& columns) const {
+    RowKey key{table_, {}};
+    for (const std::string& column : columns) {
+      const auto named = NameOf(column);
+      key.values.push_back(named == names_.end()
+                               ? std::nullopt
+                               : std::optional(row_[static_cast<size_t>(named - names_.begin())]));
+    }
+    return key;
+  }
+
  private:
   void BeginBlock(const BlockHead& head) {
     columns_.clear();
-    const auto table = tables_.find(ToLower(head.table));
-    if (table == tables_.end()) throw InputError("there is no table {}", head.table);
+    const auto table = reading_.tables.find(ToLower(head.table));
+    if (table == reading_.tables.end()) throw InputError("there is no table {}", head.table);
     for (const std::string& name : head.columns) {
       const auto column = std::ranges::find_if(table->second, [&](const Schema::Column& candidate) {
         return EqualsIgnoreCase(candidate.name, name);
@@ -56,7 +93,8 @@ class RowReader {
       if (std::ranges::count(columns_, &*column) != 0) throw InputError("{} is named twice", name);
       columns_.push_back(&*column);
     }
-    inserter_.SetTarget(head.table, head.columns);
+    if (inserter_) inserter_->SetTarget(head.table, head.columns);
+    table_ = ToLower(head.table);
     names_ = head.columns;
     constants_ = head.constants;
     row_.clear();
@@ -71,12 +109,19 @@ class RowReader {
     }
     row_.resize(constants_.size());
     AddValues(fields);
+    if (!inserter_) return;
     try {
-      inserter_.Insert(row_);
+      inserter_->Insert(row_);
     } catch (const RowInserter::RepeatedKey& failure) {
-      throw InputError("{}: a row with {} is there already", failure.what(),
-                       KeyAsWritten(failure.columns, fields));
+      throw RepeatedRow(Format("{}: a row with {} is there already", failure.what(),
+                               KeyAsWritten(failure.columns, fields)),
+                        failure.columns, KeyOf(failure.columns));
     }
+  }
+
+  std::vector<std::string>::const_iterator NameOf(const std::string& column) const {
+    return std::ranges::find_if(
+        names_, [&](const std::string& name) { return EqualsIgnoreCase(name, column); });
   }
 
   // "PartID = 1, LangCode = en", as the row gives them.
@@ -85,8 +130,7 @@ class RowReader {
     static const std::string kDefault = "its default";
     std::string text;
     for (const std::string& column : key) {
-      const auto named = std::ranges::find_if(
-          names_, [&](const std::string& name) { return EqualsIgnoreCase(name, column); });
+      const auto named = NameOf(column);
       const auto at = static_cast<size_t>(named - names_.begin());
       const std::string& value = named == names_.end()    ? kDefault
                                  : at < constants_.size() ? constants_[at].text
@@ -112,7 +156,7 @@ class RowReader {
     if (column.bit) return ParseBit(field.text);
     if (column.type == ValueType::kInteger) return ParseInteger(field.text, column.range);
     if (column.type == ValueType::kReal && column.scale)
-      return rounding_(ParseReal(field.text), *column.scale);
+      return reading_.rounding(ParseReal(field.text), *column.scale);
     if (column.type == ValueType::kReal) return ParseReal(field.text);
     if (column.type == ValueType::kDateTime) return ParseDateTime(field.text);
     if (column.type == ValueType::kBinary) return RowInserter::Binary{BytesOf(field)};
@@ -129,29 +173,25 @@ class RowReader {
 
   // Only a regular file inside the data folder is read, whatever links lead to.
   std::string NamedBytes(std::string_view name) {
-    const fs::path file = folder_ / PathOf(name.substr(1));
-    CheckLiesInside(data_folder_, file, name);
-    CheckRegularFile(file, name);
+    const fs::path file = reading_.folder / PathOf(name.substr(1));
+    std::string bytes = ReadInput(reading_.data_folder, file, name);
     named_files_.push_back(file);
-    return ReadInput(file);
+    return bytes;
   }
 
   // The language code "0" stands for every language, and statements name it in plain.
   std::string StoredText(const std::string& text, Schema::Encipherment encipherment) const {
     if (encipherment == Schema::Encipherment::kCode && text != "0")
-      return Encipher(ToLower(text), data_key_);
+      return Encipher(ToLower(text), reading_.data_key);
     if (encipherment == Schema::Encipherment::kText && !text.empty())
-      return Encipher(text, data_key_);
+      return Encipher(text, reading_.data_key);
     return text;
   }
 
-  const Schema::Tables& tables_;
-  Rounding& rounding_;
-  const std::string_view data_key_;
-  const fs::path& folder_;
-  const fs::path& data_folder_;
-  RowInserter& inserter_;
+  const Reading reading_;
+  RowInserter* const inserter_;
   std::vector<const Schema::Column*> columns_;
+  std::string table_;               // In lower case: a table's name has no case in SQLite.
   std::vector<std::string> names_;  // Of the columns, as the block head gives them.
   std::vector<Field> constants_;
   std::vector<RowInserter::Value> row_;
@@ -168,6 +208,44 @@ std::runtime_error FailureOfBatch(const Schema::Batch& batch, const CVexaExcepti
                         ? "the embedded engine does not take this form"
                         : "the statement failed",
                     failure.what());
+}
+
+// The line of the first row of the rows that has the key, before the line given, or anywhere for
+// line 0; 0 when none has.
+size_t LineWithKey(const Reading& reading, const RepeatedRow& repeated, std::string_view rows,
+                   size_t before) {
+  RowReader reader(reading, nullptr);
+  size_t line_number = 0;
+  for (const std::string_view line : InputLines(rows)) {
+    if (++line_number == before) break;
+    if (reader.Read(Trim(line)) && reader.KeyOf(repeated.columns) == repeated.key)
+      return line_number;
+  }
+  return 0;
+}
+
+// ", from line 3 of a.txt": where the first row with the repeated key stands, among the data files
+// loaded, and the rows before the line, which are those of the last file. A file that fails now,
+// as one changed since it was loaded, tells nothing, nor does a row that no file gives.
+std::string WhereFirst(const Reading& reading, const RepeatedRow& repeated, std::string_view rows,
+                       size_t line_number, std::span<const fs::path> data_files) {
+  try {
+    for (size_t i = 0; i + 1 < data_files.size(); ++i) {
+      const fs::path& file = data_files[i];
+      const std::string text = ReadInput(reading.data_folder, file, file.string());
+      const fs::path folder = file.parent_path();
+      const Reading earlier{reading.tables, reading.rounding, reading.data_key, folder,
+                            reading.data_folder};
+      if (const size_t line = LineWithKey(earlier, repeated, text, 0))
+        return Format(", from line {} of {}", line, file.string());
+    }
+    if (const size_t line = LineWithKey(reading, repeated, rows, line_number)) {
+      return data_files.empty() ? Format(", from line {}", line)
+                                : Format(", from line {} of {}", line, data_files.back().string());
+    }
+  } catch (const std::exception&) {
+  }
+  return "";
 }
 
 void RunSchema(const Schema& schema, const fs::path& file) {
@@ -265,10 +343,12 @@ const Schema::Tables& Loader::TablesOf(Source source, const fs::path& file) cons
 }
 
 std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::string_view rows,
-                                   const fs::path& folder, const fs::path& data_folder) const {
+                                   const fs::path& folder, const fs::path& data_folder,
+                                   std::span<const fs::path> data_files) const {
   CheckNotUtf16(rows);
   RowInserter inserter(file);
-  RowReader reader(TablesOf(source, file), rounding_, data_key_, folder, data_folder, inserter);
+  const Reading reading{TablesOf(source, file), rounding_, data_key_, folder, data_folder};
+  RowReader reader(reading, &inserter);
   size_t line_number = 0;
   for (const std::string_view line : InputLines(rows)) {
     ++line_number;
@@ -277,6 +357,9 @@ std::vector<fs::path> Loader::Load(Source source, const fs::path& file, std::str
       reader.Read(Trim(line));
     } catch (const OutputError&) {
       throw;
+    } catch (const RepeatedRow& failure) {
+      throw InputError("line {}: {}{}", line_number, failure.what(),
+                       WhereFirst(reading, failure, rows, line_number, data_files));
     } catch (const std::runtime_error& failure) {
       throw InputError("line {}: {}", line_number, failure.what());
     } catch (const std::bad_alloc&) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,13 @@ class Loader {
 
   // Adds all of the rows or none. The files that they name with < lie in the folder, and are read
   // only when they are regular files inside the data folder; gives those files. A failure to write
-  // the file is an OutputError, which names no line.
-  std::vector<std::filesystem::path> Load(Source source, const std::filesystem::path& file,
-                                          std::string_view rows,
-                                          const std::filesystem::path& folder = {},
-                                          const std::filesystem::path& data_folder = {}) const;
+  // the file is an OutputError, which names no line. The data files are those loaded into the
+  // database so far, in their order, these rows' own last: a row that repeats a key names the
+  // first row with the key among them, which is looked for only then.
+  std::vector<std::filesystem::path> Load(
+      Source source, const std::filesystem::path& file, std::string_view rows,
+      const std::filesystem::path& folder = {}, const std::filesystem::path& data_folder = {},
+      std::span<const std::filesystem::path> data_files = {}) const;
 
  private:
   const Schema::Tables& TablesOf(Source source, const std::filesystem::path& file) const;

@@ -50,12 +50,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
 // into two databases, and a failure says into which.
 void LoadFolder(const Loader& loader, Source source, const fs::path& file, const fs::path& folder,
                 std::set<fs::path>& read) {
-  for (const fs::path& data_file : FilesOf(source, folder, ".txt")) {
-    CheckLiesInside(folder, data_file, data_file.string());
-    const std::string rows = ReadInput(data_file);
+  const std::vector<fs::path> data_files = FilesOf(source, folder, ".txt");
+  for (size_t i = 0; i < data_files.size(); ++i) {
+    const fs::path& data_file = data_files[i];
+    const std::string rows = ReadInput(folder, data_file, data_file.string());
     read.insert(fs::weakly_canonical(data_file));
     try {
-      for (const fs::path& named : loader.Load(source, file, rows, data_file.parent_path(), folder))
+      const std::span loaded(data_files.data(), i + 1);
+      for (const fs::path& named :
+           loader.Load(source, file, rows, data_file.parent_path(), folder, loaded))
         read.insert(fs::weakly_canonical(named));
     } catch (const OutputError&) {
       throw;

@@ -21,6 +21,7 @@ class RowInserter {
  public:
   struct Binary {
     std::string bytes;
+    bool operator==(const Binary&) const = default;
   };
   using Value = std::variant<std::nullptr_t, int64_t, double, std::string, Binary>;
 

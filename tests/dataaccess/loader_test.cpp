@@ -176,7 +176,16 @@ TEST_F(LoaderTest, ATextIsUtf8) {
   const std::pair<std::string_view, const char*> cases[] = {
       {"\xFF\xFE[\0T\0]\0", "the file is in UTF-16: save it as UTF-8"},
       {std::string_view("[\0T\0]\0", 6), "the file is in UTF-16"},
+      {std::string_view("\xFE\xFF\0[\0T", 6), "the file is in UTF-16"},
+      {std::string_view("\0[\0T\0]", 6), "the file is in UTF-16"},
+      {std::string_view("\xFF\xFE\0\0[\0\0\0", 8), "line 1: column 1 holds bytes that are not"},
+      {std::string_view("[\0\0\0T\0\0\0", 8), "line 1: column 2 holds a NUL byte"},
+      {std::string_view("\0[T] ID\n1", 9), "line 1: column 1 holds a NUL byte"},
+      {std::string_view("\x01\0\0\0\x02\0\0\0", 8), "line 1: column 2 holds a NUL byte"},
       {std::string_view("[T] ID | Name\n1 | a\0b", 21), "line 2: column 6 holds a NUL byte"},
+      {"\xEF\xBB\xBF[T] ID\n1\n\xEF\xBB\xBF[T] ID\n2",
+       "line 3: column 1 holds a byte order mark, U+FEFF, which only the"},
+      {"[T] ID | Name\n1 | a\xEF\xBB\xBF", "line 2: column 6 holds a byte order mark"},
       {"[T] ID | Name\n1 | Br\xE4ms", "line 2: column 7 holds bytes that are not UTF-8"},
       {"[T] ID | Name\n1 | \xED\xA0\x80", "line 2: column 5 holds bytes that are not UTF-8"},
       {"[T] ID | Name\n1 | \xF4\x90\x80\x80", "line 2: column 5 holds bytes"},
@@ -250,6 +259,38 @@ TEST_F(LoaderTest, ReadsAUsersSchemaAsTheEngineReadsIt) {
     }
     EXPECT_THAT(outcome, HasSubstr(c.outcome));
   }
+}
+
+// The first row with a key may stand in the same file, or in one loaded before into the database.
+TEST_F(LoaderTest, ARepeatedKeyNamesTheFirstRow) {
+  constexpr std::string_view kFirst = "[T] ID | Name\n1 | x\n\n[T ID=2] Name\ny";
+  folder_.Write("a.txt", kFirst);
+  const std::filesystem::path files[] = {folder_ / "a.txt", folder_ / "b.txt"};
+  const auto load = [&](size_t loaded, std::string_view rows) {
+    MakeLoader().Load(Source::kDat, file_, rows, folder_ / "", folder_ / "", {files, loaded});
+  };
+  load(1, kFirst);
+  const std::pair<const char*, std::string> cases[] = {
+      {"[t] id\n3\n2", Format("line 3: UNIQUE constraint failed: T.ID: a row with ID = 2 is there "
+                              "already, from line 5 of {}",
+                              files[0].string())},
+      {"[T] Name | ID\nz | 7\n[T ID=7] Name\nw",
+       Format("line 4: UNIQUE constraint failed: T.ID: a row with ID = 7 is there already, from "
+              "line 2 of {}",
+              files[1].string())},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { load(2, c.first); },
+                ThrowsMessage<std::runtime_error>(testing::EndsWith(c.second)));
+  }
+  EXPECT_THAT(
+      [&] { Load("[T] ID\n8\n8"); },
+      ThrowsMessage<std::runtime_error>(testing::EndsWith("is there already, from line 2")));
+  // The data key's row stands in no file.
+  EXPECT_THAT([&] { load(2, "[TB_Application_Text_Txt] ApplicationTxtID\n9999"); },
+              ThrowsMessage<std::runtime_error>(
+                  testing::EndsWith("a row with ApplicationTxtID = 9999 is there already")));
+  EXPECT_EQ(Rows("SELECT ID FROM T ORDER BY ID"), "1;2;");
 }
 
 TEST_F(LoaderTest, CreateStartsAfreshAndLeavesNothingAfterAFailure) {

@@ -50,6 +50,10 @@ link_out_of_dat() { ln -s "$work/secret" "$data/dat/b.svg" && add_image 'b | <b.
 environment() { add_image 'b | </proc/self/environ\n'; }
 fifo_as_txt() { mkfifo "$data/dat/pipe.txt"; }
 fifo_as_named() { mkfifo "$data/dat/pipe.svg" && add_image 'b | <pipe.svg\n'; }
+socket_as_named() {
+  perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die' \
+    "$data/dat/socket.svg" && add_image 'b | <socket.svg\n'
+}
 zero_device() { add_image 'b | </dev/zero\n'; }
 folder_as_named() { add_image 'b | <../wiring\n'; }
 linked_ppdb() { mv "$data/ppdb" "$work/elsewhere/" && ln -s "$work/elsewhere/ppdb" "$data/ppdb"; }
@@ -70,6 +74,12 @@ utf16_with_bom() {
 utf16_without_bom() {
   printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-16LE >"$data/ppdb/parts.txt"
 }
+utf32() { printf '[TB_Part_Part] PartID\n2\n' | iconv -f UTF-8 -t UTF-32LE >"$data/ppdb/parts.txt"; }
+nul_in_front() { printf '\0[TB_Part_Part] PartID\n2\n' >"$data/ppdb/parts.txt"; }
+joined_files() {
+  printf '\xef\xbb\xbf[TB_Part_Part] PartID\n2\n' >"$data/ppdb/parts.txt"
+  printf '\xef\xbb\xbf[TB_Part_Part] PartID\n3\n' >>"$data/ppdb/parts.txt"
+}
 head_without_columns() { add_part '[TB_Part_Part]\n2\n'; }
 common_not_in_wiring() {
   mkdir "$data/common"
@@ -77,6 +87,7 @@ common_not_in_wiring() {
   printf '[TB_LT_WorkPos] WorkPosID | WorkPosText\n1 | EN-1210\n' >>"$data/common/a.txt"
 }
 repeated_key() { add_part '2 | 0\n1 | 1\n'; }
+key_of_another_file() { printf '[TB_Part_Part] PartID\n\n2\n1\n' >"$data/ppdb/zz.txt"; }
 file_size_limit() { file_size_limit=64; }
 
 # expect <change> <exit code> <message>: the change makes the run fail with the message, and every
@@ -127,6 +138,7 @@ expect link_out_of_dat 1 "$row: <b.svg leads to $secret, outside the data folder
 expect environment 1 "$row: </proc/self/environ lies outside the data folder"
 expect fifo_as_txt 1 "$data/dat/pipe.txt is a FIFO: only regular files are read"
 expect fifo_as_named 1 "$row: <pipe.svg is a FIFO: only regular files are read"
+expect socket_as_named 1 "$row: <socket.svg is a socket: only regular files are read"
 expect zero_device 1 "$row: </dev/zero lies outside the data folder"
 expect folder_as_named 1 "$row: <../wiring is a folder: only regular files are read"
 expect linked_ppdb 1 "$data/ppdb leads to $(realpath "$work")/elsewhere/ppdb, outside the data folder"
@@ -141,9 +153,13 @@ expect latin1 1 "$data/dat/images.txt: line 3: column 9 holds bytes that are not
 expect invalid_utf8 1 "$data/dat/images.txt: line 3: column 2 holds bytes that are not UTF-8"
 expect utf16_with_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
 expect utf16_without_bom 1 "$parts: the file is in UTF-16: save it as UTF-8"
+expect utf32 1 "$parts: line 1: column 2 holds a NUL byte"
+expect nul_in_front 1 "$parts: line 1: column 1 holds a NUL byte"
+expect joined_files 1 "$parts: line 3: column 1 holds a byte order mark, U+FEFF, which only the"
 expect head_without_columns 1 "$parts: line 4: [TB_Part_Part] names no columns"
 expect common_not_in_wiring 1 "$data/common/a.txt for wiring.db: line 3: there is no table TB_LT_WorkPos"
-expect repeated_key 1 "$parts: line 5: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already"
+expect repeated_key 1 "$parts: line 5: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already, from line 3 of $parts"
+expect key_of_another_file 1 "$data/ppdb/zz.txt: line 4: UNIQUE constraint failed: TB_Part_Part.PartID: a row with PartID = 1 is there already, from line 3 of $parts"
 expect file_size_limit 1 "cannot write {output}/"
 
 # builds <change> <database> <query> <rows>: the changed data folder builds, and the query finds
