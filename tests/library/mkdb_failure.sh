@@ -459,6 +459,14 @@ names_only_files_there "a run that could not put an old file back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put an old file back"
 
+# A run that cannot tell whether a kept file is there, when it settles, leaves it and the record.
+old_folder
+killed_while_replacing "$out" 1
+traced -P "$out/dat.db.kept" -e inject=%%stat:error=EIO:when=2+ -- "$schema" "$out" "$bad"
+ends 1 "cannot settle what an earlier run left in $out: cannot tell whether $out/dat.db.kept is there: Input/output error"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not tell whether a kept file was there"
+
 # In a folder that had none of the four, a failing run after a kill leaves none.
 rm -rf "$work/new"
 killed_while_replacing "$work/new/deeper" 0
