@@ -511,6 +511,15 @@ names_only_files_there "a run that could not put a journal back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put a journal back"
 
+# A line of the record that is not on the disk does not count: once "replaced" fails, the next run
+# puts back what the run could not.
+old_folder
+traced -P "$out/vexa-mkdb.record" -P "$out/wiring.db.kept" -e inject=fsync:error=EIO:when=3 \
+  -e inject=rename:error=EIO:when=1 -- "$schema" "$out" "$small"
+ends 1 "cannot write $out/vexa-mkdb.record: Input/output error; not all of the old databases are back"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not write that the new databases were in place"
+
 # An output folder that becomes read-only once the drafts are built: the run names the first
 # cause, tries to remove every draft, and the next run removes what is left.
 old_folder
