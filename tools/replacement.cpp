@@ -69,11 +69,16 @@ class Cleanup {
     clean_ = false;
   }
 
+  // Says that an old file, or a journal of one, is not back under its name.
+  void LeftOut() { all_back_ = false; }
+
   bool clean() const { return clean_; }
+  bool all_back() const { return all_back_; }
   const std::string& first_failure() const { return first_failure_; }
 
  private:
   bool clean_ = true;
+  bool all_back_ = true;
   std::string first_failure_;
 };
 
@@ -142,19 +147,24 @@ void PutBack(const fs::path& file, bool had_file, Cleanup& cleanup) {
     if (!had_file) {
       back = cleanup.Remove(file);
     } else if (Exists(kept) && Exists(DraftOf(file))) {
-      back = cleanup.Remove(kept);
+      cleanup.Remove(kept);  // The file was not replaced: a kept link that stays is a spare.
     } else if (Exists(kept)) {
       // Where both names are links to one file, the rename leaves both.
       back = cleanup.Rename(kept, file) && cleanup.Remove(kept);
     }
     cleanup.Remove(CopyOf(file));
-    if (!back) return;  // A journal beside the new file would spoil it.
+    if (!back) {
+      cleanup.LeftOut();
+      return;  // A journal beside the new file would spoil it.
+    }
     for (const std::string_view journal : kJournalEndings) {
-      if (Exists(With(kept, journal))) cleanup.Rename(With(kept, journal), With(file, journal));
+      if (Exists(With(kept, journal)) && !cleanup.Rename(With(kept, journal), With(file, journal)))
+        cleanup.LeftOut();
     }
   } catch (const fs::filesystem_error& failure) {
     cleanup.Fail(Format("cannot tell whether {} is there: {}", failure.path1().string(),
                         failure.code().message()));
+    cleanup.LeftOut();
   }
 }
 
@@ -276,6 +286,12 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
     Settle(recorded, files_, record_, lock_, cleanup);
     settled_ = cleanup.clean();
     if (settled_) throw InputError("{}; the output folder holds its old databases", failure.what());
+    if (cleanup.all_back()) {
+      throw InputError(
+          "{}; the output folder holds its old databases: {} stays, and the next run into the "
+          "folder removes the files that are left",
+          failure.what(), record_.string());
+    }
     throw InputError(
         "{}; not all of the old databases are back: {} stays, and the next run into "
         "the folder puts back the rest",

@@ -511,6 +511,16 @@ names_only_files_there "a run that could not put a journal back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put a journal back"
 
+# A kept link that cannot be removed, of a file that was not replaced, is a spare: the old file is
+# there, with its journal, and the run says so.
+old_folder
+traced -P "$out/dat.db.new" -P "$out/dat.db.kept" -e inject=rename:error=EIO:when=1 \
+  -e inject=unlink:error=EPERM:when=2 -- "$schema" "$out" "$small"
+ends 1 "cannot replace $out/dat.db: Input/output error; the output folder holds its old databases"
+[[ $(cat "$out/dat.db-journal") == "old journal" ]] || fail "a run left dat.db without its journal"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not remove a kept link"
+
 # A line of the record that is not on the disk does not count: once "replaced" fails, the next run
 # puts back what the run could not.
 old_folder
