@@ -162,6 +162,7 @@ void WriteSynced(const fs::path& file, std::string_view text, int flags) {
 volatile std::sig_atomic_t g_deferred = 0;
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_ignored = 0;
+volatile std::sig_atomic_t g_ending = 0;
 
 // What a stop removes. The handler reads only the null-terminated arrays of pointers.
 struct Removed {
@@ -189,7 +190,10 @@ bool RemoveAll(const NativeChar* const* path) {
   return true;
 }
 
+// A stop that comes meanwhile adds nothing: the hold on the folders, which this one may have, would
+// keep it waiting for ever.
 void EndWith(int stop) {
+  g_ending = 1;
   if (RemoveAll(g_files.first) && *g_folders.first != nullptr) {
     LockFolders();  // The process ends before it would let go.
     RemoveAll(g_folders.first);
@@ -199,7 +203,7 @@ void EndWith(int stop) {
 }
 
 extern "C" void OnStop(int stop) {
-  if (g_ignored != 0) return;
+  if (g_ignored != 0 || g_ending != 0) return;
   if (g_deferred != 0) {
     g_stop = stop;
   } else {

@@ -474,6 +474,25 @@ runs 1 "$bit_fails" "$schema" "$work/new/deeper" "$bad"
 [[ -z $(ls -A "$work/new/deeper") ]] || fail "a failing run left $(ls -A "$work/new/deeper")"
 rm -rf "$work/new"
 
+# A second stop, while the first removes the folders that the run created, adds nothing: the run
+# ends with the first, and leaves none of them.
+rm -rf "$work/new"
+traced -e inject=flock:delay_exit=1000000:when=3 -- "$schema" "$work/new/deeper" "$big"
+awaits -e "$work/new/deeper/ppdb.db.new-journal"
+kill -s HUP "$run"
+sleep 0.3
+kill -s TERM "$run"
+for tries in {1..50}; do
+  kill -0 "$run" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$run" 2>/dev/null; then
+  kill -s KILL "$run"
+  fail "a run that was stopped twice hung"
+fi
+ends 129
+left_nothing
+
 # A stop while the old files go, once all four new ones are in place, ends the run with 0, and one
 # before the last is in place ends it with the signal; each leaves a whole set.
 old_folder
