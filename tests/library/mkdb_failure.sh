@@ -459,19 +459,21 @@ names_only_files_there "a run that could not put an old file back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put an old file back"
 
-# A run refused for its data folder or its key first settles what a killed run left.
+# A run refused for its data folder or its key first settles what a killed run left, here what one
+# killed run left, copied with its links.
+old_folder
+killed_while_replacing "$out" 1
+cp -a "$out" "$work/killed"
 mkdir -p "$work/stray/Coo"
 long_key=$(printf 'k%.0s' {1..69})
 for refused in "$work/stray|$work/stray/Coo is not read" "$small --key $long_key|the data key must"; do
-  old_folder
-  killed_while_replacing "$out" 1
+  rm -rf "$out" && cp -a "$work/killed" "$out"
   runs 1 "${refused#*|}" "$schema" "$out" ${refused%|*}
   unchanged "$old_contents" "a run refused for ${refused%|*} after one killed while it replaced"
 done
 
 # A run that cannot tell whether a kept file is there, when it settles, leaves it and the record.
-old_folder
-killed_while_replacing "$out" 1
+rm -rf "$out" && cp -a "$work/killed" "$out"
 traced -P "$out/dat.db.kept" -e inject=%%stat:error=EIO:when=2+ -- "$schema" "$out" "$bad"
 ends 1 "cannot settle what an earlier run left in $out: cannot tell whether $out/dat.db.kept is there: Input/output error"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
