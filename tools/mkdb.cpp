@@ -150,14 +150,11 @@ void BuildDrafts(const Options& options, const Loader& loader, const std::vector
 }
 
 // No file takes its name before all four are complete, and a failure or a stop leaves the output
-// folder as it was, or absent. The folders are checked before anything is created. What an
-// earlier run left is settled before this run makes anything, with stops deferred: a stop or a
-// failure there leaves the record that says what is left.
+// folder as it was, or absent. What an earlier run left is settled first, with stops deferred, so
+// that a run refused for its folders or its key leaves a whole set too: a stop or a failure there
+// leaves the record that says what is left. The folders are checked before anything is written.
 void MakeDatabases(const Options& options) {
-  CheckSchemaFolder(options.schema_folder);
-  if (!options.data_folder.empty()) CheckDataFolder(options.data_folder, options.output_folder);
-  CheckOutputFolder(options.output_folder);
-  const Loader loader(options.schema_folder, options.data_key);
+  std::optional<Loader> loader;
   std::vector<fs::path> files;
   for (const Source source : kDatabases)
     files.push_back(options.output_folder / (DatabaseName(source) + ".db"));
@@ -170,6 +167,10 @@ void MakeDatabases(const Options& options) {
     try {
       replacement.emplace(options.output_folder, files, *output.lock);
       replacement->SettleEarlier();
+      CheckSchemaFolder(options.schema_folder);
+      if (!options.data_folder.empty()) CheckDataFolder(options.data_folder, options.output_folder);
+      CheckOutputFolder(options.output_folder);
+      loader.emplace(options.schema_folder, options.data_key);
       replacement->CheckNamesFree();
       replacement->Begin();
     } catch (...) {
@@ -180,7 +181,7 @@ void MakeDatabases(const Options& options) {
     RemoveWhenStopped(replacement->Made(), output.created);
   }
   try {
-    BuildDrafts(options, loader, files);
+    BuildDrafts(options, *loader, files);
   } catch (...) {
     const StopsDeferred deferred;
     RemoveWhenStopped({}, {});

@@ -24,10 +24,8 @@ fs::path KeptOf(const fs::path& file) { return With(file, ".kept"); }
 // A copy is made under another name first, so that a kept file is always whole.
 fs::path CopyOf(const fs::path& file) { return With(KeptOf(file), ".new"); }
 
-bool Exists(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
-}
+// Throws where the system cannot tell, which is no sign that the path is absent.
+bool Exists(const fs::path& path) { return fs::exists(fs::symlink_status(path)); }
 
 // How far the run that wrote a record came, by its last whole line.
 struct Recorded {
@@ -71,11 +69,16 @@ class Cleanup {
     clean_ = false;
   }
 
+  // Says that an old file, or a journal of one, is not back under its name.
+  void LeftOut() { all_back_ = false; }
+
   bool clean() const { return clean_; }
+  bool all_back() const { return all_back_; }
   const std::string& first_failure() const { return first_failure_; }
 
  private:
   bool clean_ = true;
+  bool all_back_ = true;
   std::string first_failure_;
 };
 
@@ -136,21 +139,32 @@ std::string ReplacingLine(const Recorded& recorded, const std::vector<fs::path>&
 // old journals come back beside the old file. A file whose draft is still there was not replaced;
 // nor was one that has not been kept: every file is kept before the first is replaced, and a
 // draft goes only once its file is back.
+// A file whose state cannot be told is left, with the record, for the next run.
 void PutBack(const fs::path& file, bool had_file, Cleanup& cleanup) {
   const fs::path kept = KeptOf(file);
-  bool back = true;
-  if (!had_file) {
-    back = cleanup.Remove(file);
-  } else if (Exists(kept) && Exists(DraftOf(file))) {
-    back = cleanup.Remove(kept);
-  } else if (Exists(kept)) {
-    // Where both names are links to one file, the rename leaves both.
-    back = cleanup.Rename(kept, file) && cleanup.Remove(kept);
-  }
-  cleanup.Remove(CopyOf(file));
-  if (!back) return;  // A journal beside the new file would spoil it.
-  for (const std::string_view journal : kJournalEndings) {
-    if (Exists(With(kept, journal))) cleanup.Rename(With(kept, journal), With(file, journal));
+  try {
+    bool back = true;
+    if (!had_file) {
+      back = cleanup.Remove(file);
+    } else if (Exists(kept) && Exists(DraftOf(file))) {
+      cleanup.Remove(kept);  // The file was not replaced: a kept link that stays is a spare.
+    } else if (Exists(kept)) {
+      // Where both names are links to one file, the rename leaves both.
+      back = cleanup.Rename(kept, file) && cleanup.Remove(kept);
+    }
+    cleanup.Remove(CopyOf(file));
+    if (!back) {
+      cleanup.LeftOut();
+      return;  // A journal beside the new file would spoil it.
+    }
+    for (const std::string_view journal : kJournalEndings) {
+      if (Exists(With(kept, journal)) && !cleanup.Rename(With(kept, journal), With(file, journal)))
+        cleanup.LeftOut();
+    }
+  } catch (const fs::filesystem_error& failure) {
+    cleanup.Fail(Format("cannot tell whether {} is there: {}", failure.path1().string(),
+                        failure.code().message()));
+    cleanup.LeftOut();
   }
 }
 
@@ -272,6 +286,12 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
     Settle(recorded, files_, record_, lock_, cleanup);
     settled_ = cleanup.clean();
     if (settled_) throw InputError("{}; the output folder holds its old databases", failure.what());
+    if (cleanup.all_back()) {
+      throw InputError(
+          "{}; the output folder holds its old databases: {} stays, and the next run into the "
+          "folder removes the files that are left",
+          failure.what(), record_.string());
+    }
     throw InputError(
         "{}; not all of the old databases are back: {} stays, and the next run into "
         "the folder puts back the rest",

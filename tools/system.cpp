@@ -76,15 +76,20 @@ HANDLE OpenToWrite(const fs::path& file, DWORD access, DWORD disposition) {
                      nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-void WriteSynced(const fs::path& file, std::string_view text, DWORD access, DWORD disposition) {
-  const HANDLE handle = OpenToWrite(file, access, disposition);
+// Writes the text at the file's end. A text that is not all on the disk is taken out again, so
+// that a line of the record that failed says nothing.
+void WriteSynced(const fs::path& file, std::string_view text, DWORD disposition) {
+  const HANDLE handle = OpenToWrite(file, GENERIC_WRITE, disposition);
   if (handle == INVALID_HANDLE_VALUE)
     throw InputError("cannot write {}: {}", file.string(), LastError());
+  LARGE_INTEGER start{};
   DWORD written = 0;
   const bool done =
+      SetFilePointerEx(handle, LARGE_INTEGER{}, &start, FILE_END) &&
       WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
       written == text.size() && FlushFileBuffers(handle);
   const std::string failure = done ? "" : LastError();
+  if (!done && SetFilePointerEx(handle, start, nullptr, FILE_BEGIN)) SetEndOfFile(handle);
   CloseHandle(handle);
   if (!done) throw InputError("cannot write {}: {}", file.string(), failure);
 }
@@ -131,10 +136,13 @@ void UnlockFolders(intptr_t handle) {
   if (handle != -1) close(static_cast<int>(handle));
 }
 
+// Writes the text at the file's end. A text that is not all on the disk is taken out again, so
+// that a line of the record that failed says nothing.
 void WriteSynced(const fs::path& file, std::string_view text, int flags) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
   if (descriptor < 0) throw InputError("cannot write {}: {}", file.string(), LastError());
-  bool done = true;
+  const off_t start = lseek(descriptor, 0, SEEK_END);
+  bool done = start >= 0;
   for (size_t written = 0; done && written < text.size();) {
     const ssize_t step = write(descriptor, text.data() + written, text.size() - written);
     done = step > 0 || (step < 0 && errno == EINTR);
@@ -142,6 +150,9 @@ void WriteSynced(const fs::path& file, std::string_view text, int flags) {
   }
   done = done && fsync(descriptor) == 0;
   const std::string failure = done ? "" : LastError();
+  if (!done && start >= 0 && ftruncate(descriptor, start) != 0) {
+    // Where even this fails, what was written stays, and a whole line counts as written.
+  }
   close(descriptor);
   if (!done) throw InputError("cannot write {}: {}", file.string(), failure);
 }
@@ -151,6 +162,7 @@ void WriteSynced(const fs::path& file, std::string_view text, int flags) {
 volatile std::sig_atomic_t g_deferred = 0;
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_ignored = 0;
+volatile std::sig_atomic_t g_ending = 0;
 
 // What a stop removes. The handler reads only the null-terminated arrays of pointers.
 struct Removed {
@@ -178,7 +190,10 @@ bool RemoveAll(const NativeChar* const* path) {
   return true;
 }
 
+// A stop that comes meanwhile adds nothing: the hold on the folders, which this one may have, would
+// keep it waiting for ever.
 void EndWith(int stop) {
+  g_ending = 1;
   if (RemoveAll(g_files.first) && *g_folders.first != nullptr) {
     LockFolders();  // The process ends before it would let go.
     RemoveAll(g_folders.first);
@@ -188,7 +203,7 @@ void EndWith(int stop) {
 }
 
 extern "C" void OnStop(int stop) {
-  if (g_ignored != 0) return;
+  if (g_ignored != 0 || g_ending != 0) return;
   if (g_deferred != 0) {
     g_stop = stop;
   } else {
@@ -230,7 +245,7 @@ void SyncFile(const fs::path& file) {
 
 void CreateSynced(const fs::path& file, std::string_view text) {
 #ifdef _WIN32
-  WriteSynced(file, text, GENERIC_WRITE, CREATE_NEW);
+  WriteSynced(file, text, CREATE_NEW);
 #else
   WriteSynced(file, text, O_CREAT | O_EXCL);
 #endif
@@ -238,7 +253,7 @@ void CreateSynced(const fs::path& file, std::string_view text) {
 
 void AppendSynced(const fs::path& file, std::string_view text) {
 #ifdef _WIN32
-  WriteSynced(file, text, FILE_APPEND_DATA, OPEN_EXISTING);
+  WriteSynced(file, text, OPEN_EXISTING);
 #else
   WriteSynced(file, text, O_APPEND);
 #endif

@@ -475,12 +475,51 @@ names_only_files_there "a run that could not put an old file back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put an old file back"
 
+# A run refused for its data folder or its key first settles what a killed run left, here what one
+# killed run left, copied with its links.
+old_folder
+killed_while_replacing "$out" 1
+cp -a "$out" "$work/killed"
+mkdir -p "$work/stray/Coo"
+long_key=$(printf 'k%.0s' {1..69})
+for refused in "$work/stray|$work/stray/Coo is not read" "$small --key $long_key|the data key must"; do
+  rm -rf "$out" && cp -a "$work/killed" "$out"
+  runs 1 "${refused#*|}" "$schema" "$out" ${refused%|*}
+  unchanged "$old_contents" "a run refused for ${refused%|*} after one killed while it replaced"
+done
+
+# A run that cannot tell whether a kept file is there, when it settles, leaves it and the record.
+rm -rf "$out" && cp -a "$work/killed" "$out"
+traced -P "$out/dat.db.kept" -e inject=%%stat:error=EIO:when=2+ -- "$schema" "$out" "$bad"
+ends 1 "cannot settle what an earlier run left in $out: cannot tell whether $out/dat.db.kept is there: Input/output error"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not tell whether a kept file was there"
+
 # In a folder that had none of the four, a failing run after a kill leaves none.
 rm -rf "$work/new"
 killed_while_replacing "$work/new/deeper" 0
 runs 1 "$bit_fails" "$schema" "$work/new/deeper" "$bad"
 [[ -z $(ls -A "$work/new/deeper") ]] || fail "a failing run left $(ls -A "$work/new/deeper")"
 rm -rf "$work/new"
+
+# A second stop, while the first removes the folders that the run created, adds nothing: the run
+# ends with the first, and leaves none of them.
+rm -rf "$work/new"
+traced -e inject=flock:delay_exit=1000000:when=3 -- "$schema" "$work/new/deeper" "$big"
+awaits -e "$work/new/deeper/ppdb.db.new-journal"
+kill -s HUP "$run"
+sleep 0.3
+kill -s TERM "$run"
+for tries in {1..50}; do
+  kill -0 "$run" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$run" 2>/dev/null; then
+  kill -s KILL "$run"
+  fail "a run that was stopped twice hung"
+fi
+ends 129
+left_nothing
 
 # A stop while the old files go, once all four new ones are in place, ends the run with 0, and one
 # before the last is in place ends it with the signal; each leaves a whole set.
@@ -518,6 +557,25 @@ grep -qF "cannot put $out/dat.db.kept-journal back as $out/dat.db-journal" "$wor
 names_only_files_there "a run that could not put a journal back"
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not put a journal back"
+
+# A kept link that cannot be removed, of a file that was not replaced, is a spare: the old file is
+# there, with its journal, and the run says so.
+old_folder
+traced -P "$out/dat.db.new" -P "$out/dat.db.kept" -e inject=rename:error=EIO:when=1 \
+  -e inject=unlink:error=EPERM:when=2 -- "$schema" "$out" "$small"
+ends 1 "cannot replace $out/dat.db: Input/output error; the output folder holds its old databases"
+[[ $(cat "$out/dat.db-journal") == "old journal" ]] || fail "a run left dat.db without its journal"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not remove a kept link"
+
+# A line of the record that is not on the disk does not count: once "replaced" fails, the next run
+# puts back what the run could not.
+old_folder
+traced -P "$out/vexa-mkdb.record" -P "$out/wiring.db.kept" -e inject=fsync:error=EIO:when=3 \
+  -e inject=rename:error=EIO:when=1 -- "$schema" "$out" "$small"
+ends 1 "cannot write $out/vexa-mkdb.record: Input/output error; not all of the old databases are back"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not write that the new databases were in place"
 
 # An output folder that becomes read-only once the drafts are built: the run names the first
 # cause, tries to remove every draft, and the next run removes what is left.
