@@ -319,6 +319,9 @@ bool Replacement::Abandon() const {
   Cleanup cleanup;
   for (const fs::path& file : files_) cleanup.RemoveAll(WithJournals(DraftOf(file)));
   if (!settled_) return false;
+  // The drafts are gone from the disk before the record is, so that a power loss cannot bring
+  // back drafts that no record claims.
+  if (cleanup.clean()) cleanup.Sync(lock_);
   if (cleanup.clean()) return cleanup.Remove(record_);
   Warn(Format("{} stays, and the next run into the folder removes the drafts that are left",
               record_.string()));

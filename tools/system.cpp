@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cwctype>
+#include <mutex>
 #include <string>
 
 #ifdef _WIN32
@@ -159,6 +160,26 @@ void WriteSynced(const fs::path& file, std::string_view text, int flags) {
 
 #endif
 
+#ifdef _WIN32
+std::mutex g_turns;
+#endif
+
+// Windows runs a stop's handler on a thread of its own, beside the run: there the handler's look at
+// the deferral, and the deferral's beginning and end, take turns. Elsewhere the handler interrupts
+// the run's own thread, which could not wait for itself.
+class Turn {
+ public:
+#ifdef _WIN32
+  Turn() { g_turns.lock(); }
+  ~Turn() { g_turns.unlock(); }
+#else
+  Turn() {}   // NOLINT(modernize-use-equals-default): a user-provided one lets it be const
+  ~Turn() {}  // NOLINT(modernize-use-equals-default)
+#endif
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+};
+
 volatile std::sig_atomic_t g_deferred = 0;
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_ignored = 0;
@@ -203,6 +224,7 @@ void EndWith(int stop) {
 }
 
 extern "C" void OnStop(int stop) {
+  const Turn turn;
   if (g_ignored != 0 || g_ending != 0) return;
   if (g_deferred != 0) {
     g_stop = stop;
@@ -289,9 +311,13 @@ void RemoveWhenStopped(const std::vector<fs::path>& files, const std::vector<fs:
   g_folders.Set(folders);
 }
 
-StopsDeferred::StopsDeferred() { g_deferred = 1; }
+StopsDeferred::StopsDeferred() {
+  const Turn turn;
+  g_deferred = 1;
+}
 
 StopsDeferred::~StopsDeferred() {
+  const Turn turn;
   g_deferred = 0;
   if (g_stop != 0 && g_ignored == 0) EndWith(g_stop);
 }

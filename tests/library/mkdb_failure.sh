@@ -651,6 +651,18 @@ done
 tac "$work/trace" | synced_before "$out" "rename(\"$out/coo.db.new\"" ||
   fail "the folder was not synced after the renames: $(cat "$work/trace")"
 
+# A failing run's drafts are gone from the disk before its record is, so that a power loss cannot
+# leave drafts that no record claims.
+old_folder
+strace -qq -y -e trace=fsync,unlink,unlinkat -o "$work/trace" "$mkdb" "$schema" "$out" "$bad" \
+  2>/dev/null || true
+awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
+  /unlink/ && index($0, ".db.new") { synced = 0 }
+  index($0, "fsync(") && index($0, folder) { synced = 1 }
+  /unlink/ && index($0, record) { found = 1; ok = synced; exit }
+  END { exit !(found && ok) }' "$work/trace" ||
+  fail "a failing run removed its record before its drafts were gone from the disk: $(cat "$work/trace")"
+
 # --help is no mistake.
 "$mkdb" --help >"$work/usage" || fail "vexa-mkdb --help failed"
 grep -q '^usage: vexa-mkdb' "$work/usage" || fail "vexa-mkdb --help said: $(cat "$work/usage")"
