@@ -203,9 +203,32 @@ struct Removed {
 Removed g_files;
 Removed g_folders;
 
+// The held output folder, whose entries a stop writes to the disk before it removes the last of
+// its files; -1 while none is held.
+volatile std::sig_atomic_t g_held_folder = -1;
+
+// Whether the removals so far are on the disk, or the system writes each at once.
+bool RemovalsSynced() {
+#ifdef _WIN32
+  return true;
+#else
+  return g_held_folder == -1 || fsync(g_held_folder) == 0;
+#endif
+}
+
 // Gives whether each path is gone, stopping at the first that is not.
 bool RemoveAll(const NativeChar* const* path) {
   for (; *path != nullptr; ++path) {
+    if (!RemoveNow(*path)) return false;
+  }
+  return true;
+}
+
+// The same for the files, the last of which, the record, goes only once the removal of the others
+// is on the disk: a power loss then cannot bring back drafts that no record claims.
+bool RemoveFiles(const NativeChar* const* path) {
+  for (; *path != nullptr; ++path) {
+    if (path[1] == nullptr && !RemovalsSynced()) return false;
     if (!RemoveNow(*path)) return false;
   }
   return true;
@@ -215,7 +238,7 @@ bool RemoveAll(const NativeChar* const* path) {
 // keep it waiting for ever.
 void EndWith(int stop) {
   g_ending = 1;
-  if (RemoveAll(g_files.first) && *g_folders.first != nullptr) {
+  if (RemoveFiles(g_files.first) && *g_folders.first != nullptr) {
     LockFolders();  // The process ends before it would let go.
     RemoveAll(g_folders.first);
   }
@@ -240,9 +263,15 @@ FolderLock::FolderLock(const fs::path& folder) : handle_(Lock(folder)), folder_(
     throw InputError("the output folder {} is in use: another run of vexa-mkdb builds into it",
                      folder.string());
   }
+#ifndef _WIN32
+  g_held_folder = static_cast<std::sig_atomic_t>(handle_);
+#endif
 }
 
-FolderLock::~FolderLock() { Unlock(handle_); }
+FolderLock::~FolderLock() {
+  g_held_folder = -1;
+  Unlock(handle_);
+}
 
 void FolderLock::Sync() const { SyncLocked(handle_, folder_); }
 

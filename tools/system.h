@@ -61,8 +61,10 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
 void Warn(std::string_view text);
 
 // What Ctrl-C, SIGTERM and SIGHUP remove, before the process ends with the signal: the files in
-// this order, then, under a FoldersLock, the folders, innermost first. A file that is there and
-// cannot be removed keeps those after it, and the folders. The first call sets up the handlers.
+// this order, the last only once the removal of the others is on the disk, as far as a FolderLock
+// holds their folder, then, under a FoldersLock, the folders, innermost first. A file that is
+// there and cannot be removed keeps those after it, and the folders. The first call sets up the
+// handlers.
 // Call it while stops are deferred.
 void RemoveWhenStopped(const std::vector<std::filesystem::path>& files,
                        const std::vector<std::filesystem::path>& folders);

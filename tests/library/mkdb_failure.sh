@@ -663,6 +663,20 @@ awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
   END { exit !(found && ok) }' "$work/trace" ||
   fail "a failing run removed its record before its drafts were gone from the disk: $(cat "$work/trace")"
 
+# So are a stopped run's, which its handler removes.
+old_folder
+traced -y -e trace=fsync,unlink,unlinkat -o "$work/trace" -- "$schema" "$out" "$big"
+awaits -e "$out/ppdb.db.new-journal"
+kill -s TERM "$run"
+ends 143
+awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
+  /unlink/ && index($0, ".db.new") { synced = 0 }
+  index($0, "fsync(") && index($0, folder) { synced = 1 }
+  /unlink/ && index($0, record) { found = 1; ok = synced; exit }
+  END { exit !(found && ok) }' "$work/trace" ||
+  fail "a stopped run removed its record before its drafts were gone from the disk: $(cat "$work/trace")"
+unchanged "$old_contents" "a run stopped while it built its drafts"
+
 # --help is no mistake.
 "$mkdb" --help >"$work/usage" || fail "vexa-mkdb --help failed"
 grep -q '^usage: vexa-mkdb' "$work/usage" || fail "vexa-mkdb --help said: $(cat "$work/usage")"
