@@ -305,7 +305,11 @@ std::vector<fs::path> WithJournals(const fs::path& file) {
 }
 
 void RemoveDatabase(const fs::path& file) {
-  for (const fs::path& part : WithJournals(file)) fs::remove(part);
+  for (const fs::path& part : WithJournals(file)) {
+    std::error_code failed;
+    fs::remove(part, failed);
+    if (failed) throw OutputError(Format("cannot remove {}: {}", part.string(), failed.message()));
+  }
 }
 
 Loader::Loader(const fs::path& schema_folder, std::string data_key)

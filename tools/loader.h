@@ -37,7 +37,8 @@ inline constexpr std::string_view kJournalEndings[] = {"-journal", "-wal", "-shm
 // The database file and its journals.
 std::vector<std::filesystem::path> WithJournals(const std::filesystem::path& file);
 
-// Removes a database file with the journals that would otherwise be applied to its successor.
+// Removes a database file with the journals that would otherwise be applied to its successor. A
+// failure is an OutputError that names the file.
 void RemoveDatabase(const std::filesystem::path& file);
 
 // Every failure is a std::runtime_error that says where it arose.

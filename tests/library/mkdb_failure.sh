@@ -608,6 +608,14 @@ grep -qF "warning: cannot remove $out/coo.db.new: Operation not permitted" "$wor
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one that could not remove a failed draft"
 
+# A draft's name that cannot be cleared before its database is built, as on a file system that has
+# become read-only, names the file, and the next run removes what is left.
+old_folder
+traced -P "$out/wiring.db.new" -e inject=unlink:error=EROFS -- "$schema" "$out" "$small"
+ends 1 "vexa-mkdb: cannot remove $out/wiring.db.new: Read-only file system"
+runs 1 "$bit_fails" "$schema" "$out" "$bad"
+unchanged "$old_contents" "a run after one that could not clear a draft's name"
+
 # A run that cannot open the folder that it has just created removes it, parents and all.
 chmod 755 "$work"
 mkdir -m 1777 "$work/public"
