@@ -267,6 +267,13 @@ std::vector<fs::path> Replacement::Made() const {
 bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
   Recorded recorded{Recorded::kReplacing, {}};
   for (const fs::path& file : files_) recorded.had_file.push_back(Exists(file));
+  // The old files come back as an earlier run's replacement is settled.
+  const auto roll_back = [&] {
+    Cleanup cleanup;
+    Settle(recorded, files_, record_, lock_, cleanup);
+    settled_ = cleanup.clean();
+    return cleanup;
+  };
   bool stopped = false;
   try {
     AppendSynced(record_, ReplacingLine(recorded, files_));
@@ -282,9 +289,7 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
     stopped = deferred.Stopped();
     if (!stopped) AppendSynced(record_, Format("{}\n", kReplacedLine));
   } catch (const std::exception& failure) {
-    Cleanup cleanup;
-    Settle(recorded, files_, record_, lock_, cleanup);
-    settled_ = cleanup.clean();
+    const Cleanup cleanup = roll_back();
     if (settled_) throw InputError("{}; the output folder holds its old databases", failure.what());
     if (cleanup.all_back()) {
       throw InputError(
@@ -298,9 +303,7 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
         failure.what(), record_.string());
   }
   if (stopped) {
-    Cleanup cleanup;
-    Settle(recorded, files_, record_, lock_, cleanup);
-    settled_ = cleanup.clean();
+    roll_back();
     return false;
   }
   IgnoreStops();
@@ -316,9 +319,9 @@ bool Replacement::ReplaceAll(const StopsDeferred& deferred) {
 }
 
 bool Replacement::Abandon() const {
+  if (!settled_) return false;  // The rollback tried to remove the drafts, and named those left.
   Cleanup cleanup;
   for (const fs::path& file : files_) cleanup.RemoveAll(WithJournals(DraftOf(file)));
-  if (!settled_) return false;
   // The drafts are gone from the disk before the record is, so that a power loss cannot bring
   // back drafts that no record claims.
   if (cleanup.clean()) cleanup.Sync(lock_);
