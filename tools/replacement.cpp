@@ -186,6 +186,13 @@ void Settle(const Recorded& recorded, const std::vector<fs::path>& files, const 
   if (cleanup.clean() && cleanup.Remove(record)) cleanup.Sync(lock);
 }
 
+// The rename of the replacement, written through on Windows, failing as std::filesystem does.
+void RenameOrThrow(const fs::path& from, const fs::path& to) {
+  std::error_code failed;
+  Rename(from, to, failed);
+  if (failed) throw fs::filesystem_error("cannot rename", from, to, failed);
+}
+
 // Keeps the old file, where there is one, and moves its journals aside.
 void Keep(const fs::path& file) {
   try {
@@ -196,11 +203,12 @@ void Keep(const fs::path& file) {
       if (no_link) {
         fs::copy_file(file, CopyOf(file));
         SyncFile(CopyOf(file));
-        fs::rename(CopyOf(file), KeptOf(file));
+        RenameOrThrow(CopyOf(file), KeptOf(file));
       }
     }
     for (const std::string_view journal : kJournalEndings) {
-      if (Exists(With(file, journal))) fs::rename(With(file, journal), With(KeptOf(file), journal));
+      if (Exists(With(file, journal)))
+        RenameOrThrow(With(file, journal), With(KeptOf(file), journal));
     }
   } catch (const fs::filesystem_error& failure) {
     throw InputError("cannot replace {}: {}", file.string(), failure.code().message());
