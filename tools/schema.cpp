@@ -220,6 +220,7 @@ void Schema::ReadTables(const std::string& file, const std::vector<std::string_v
     const std::vector<std::string_view> words = Tokens(lines[i], " \t\r");
     bool on_column = false;
     if (words.empty() || words[0].starts_with("--")) {
+      // A blank line or a comment holds no table and no column.
     } else if (!awaits_name.empty()) {
       table = &tables_[ToLower(BareName(words[0]))];
       table->place = std::exchange(awaits_name, "");
