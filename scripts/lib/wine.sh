@@ -34,7 +34,7 @@ set_up_wine() {
   local root=
   if /usr/lib/wine/wine --version &>/dev/null; then
     wine_command=(wine)
-    export WINEPREFIX=$cache/system-wine-prefix
+    export WINESERVER=wineserver WINEPREFIX=$cache/system-wine-prefix
   else
     need_packages wine wine64
     cached "$cache/wine32" unpack_wine
@@ -45,9 +45,27 @@ set_up_wine() {
   fi
   wine_libraries=$root/usr/lib/i386-linux-gnu
   cached "$WINEPREFIX" make_wine_prefix
+  keep_one_server
+}
+
+# A program that finds no server starts one, which ends soon after the program, and Wine's services
+# with it. Each program would then start the services anew, or start while the last program's
+# server ends. One server, kept until the script ends, serves them all; a server still ending
+# after the prefix was made is waited for first.
+keep_one_server() {
+  "$WINESERVER" --wait
+  "$WINESERVER" --persistent
+  trap '"$WINESERVER" --kill' EXIT
 }
 
 make_wine_prefix() { wine32 wineboot --init; }
 
 # The locale decides Wine's ANSI code page: this one gives Windows-1252 and file names in UTF-8.
-wine32() { LC_ALL=C.UTF-8 timeout 300 "${wine_command[@]}" "$@"; }
+# A program still running after 300 seconds is stopped, and the Wine processes then running are
+# listed, so that what it waited on shows.
+wine32() {
+  local status=0
+  LC_ALL=C.UTF-8 timeout 300 "${wine_command[@]}" "$@" || status=$?
+  ((status != 124)) || ps -eo pid,etime,args | grep -e '[w]ine' -e '[.]exe' >&2
+  return $status
+}
