@@ -591,8 +591,8 @@ chattr +i "$out"
 ends 1 "cannot replace $out/dat.db: Operation not permitted"
 chattr -i "$out"
 for name in dat wiring ppdb coo; do
-  grep -qF "cannot remove $out/$name.db.new: Operation not permitted" "$work/message" ||
-    fail "a run in a read-only folder did not try to remove $name.db.new: $(cat "$work/message")"
+  (($(grep -cF "cannot remove $out/$name.db.new: Operation not permitted" "$work/message") == 1)) ||
+    fail "a run in a read-only folder did not name $name.db.new once: $(cat "$work/message")"
 done
 runs 1 "$bit_fails" "$schema" "$out" "$bad"
 unchanged "$old_contents" "a run after one in a folder that became read-only"
