@@ -1,11 +1,8 @@
 #include "row_format.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <new>
 
 #include "dataaccess/embedded/values.h"
 #include "input.h"
@@ -112,28 +109,15 @@ std::string ParseDateTime(std::string_view text) {
   return std::move(*stored);
 }
 
-void Rounding::Closer::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
-void Rounding::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
-Rounding::Rounding() {
-  sqlite3* database = nullptr;
-  const int opened = sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr);
-  database_.reset(database);
-  sqlite3_stmt* round = nullptr;
-  if (opened != SQLITE_OK ||
-      sqlite3_prepare_v2(database, "SELECT round(?1, ?2)", -1, &round, nullptr) != SQLITE_OK)
-    throw std::bad_alloc();
-  round_.reset(round);
-}
+Rounding::Rounding()
+    : database_("", embedded::Access::kCreate), round_(database_, "SELECT round(?1, ?2)") {}
 
 double Rounding::operator()(double number, int decimals) {
-  sqlite3_stmt* round = round_.get();
-  sqlite3_bind_double(round, 1, number);
-  sqlite3_bind_int(round, 2, decimals);
-  const bool has_row = sqlite3_step(round) == SQLITE_ROW;
-  const double rounded = sqlite3_column_double(round, 0);
-  sqlite3_reset(round);
-  if (!has_row) throw std::bad_alloc();
+  round_.Check(sqlite3_bind_double(round_.handle(), 1, number));
+  round_.Check(sqlite3_bind_int(round_.handle(), 2, decimals));
+  round_.NextRow();
+  const double rounded = sqlite3_column_double(round_.handle(), 0);
+  round_.Reset();
   return rounded;
 }
 

@@ -2,13 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "dataaccess/embedded/sqlite.h"
 
 namespace vexa {
 
@@ -47,13 +45,8 @@ class Rounding {
   double operator()(double number, int decimals);
 
  private:
-  struct Closer {
-    void operator()(sqlite3* database) const;
-    void operator()(sqlite3_stmt* statement) const;
-  };
-
-  std::unique_ptr<sqlite3, Closer> database_;
-  std::unique_ptr<sqlite3_stmt, Closer> round_;
+  embedded::Database database_;
+  embedded::Statement round_;
 };
 
 // The digits that follow 0x or 0X.
