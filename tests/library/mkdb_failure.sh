@@ -433,11 +433,11 @@ ends() {
     fail "a traced run said: $(cat "$work/message"), not: $2"
 }
 
-# awaits <test>: waits until the test holds.
+# awaits <command>: waits until the command succeeds.
 awaits() {
   local tries
   for tries in {1..500}; do
-    test "$@" && return
+    "$@" && return
     sleep 0.01
   done
   fail "waited in vain until $*"
@@ -447,7 +447,7 @@ awaits() {
 # wiring.db, which it is held at renaming.
 killed_while_replacing() {
   traced -e inject=rename:delay_enter=5000000:when=$(($2 + 2)) -- "$schema" "$1" "$small"
-  awaits -e "$1/coo.db.new" -a ! -e "$1/dat.db.new"
+  awaits test -e "$1/coo.db.new" -a ! -e "$1/dat.db.new"
   sleep 0.1
   kill -s KILL "$run"
   ends 137
@@ -506,7 +506,7 @@ rm -rf "$work/new"
 # ends with the first, and leaves none of them.
 rm -rf "$work/new"
 traced -e inject=flock:delay_exit=1000000:when=3 -- "$schema" "$work/new/deeper" "$big"
-awaits -e "$work/new/deeper/ppdb.db.new-journal"
+awaits test -e "$work/new/deeper/ppdb.db.new-journal"
 kill -s HUP "$run"
 sleep 0.3
 kill -s TERM "$run"
@@ -525,14 +525,14 @@ left_nothing
 # before the last is in place ends it with the signal; each leaves a whole set.
 old_folder
 traced -P "$out/dat.db.kept" -e inject=unlink:delay_enter=1000000 -- "$schema" "$out" "$small"
-awaits -e "$out/dat.db.kept" -a ! -e "$out/coo.db.new"
+awaits test -e "$out/dat.db.kept" -a ! -e "$out/coo.db.new"
 sleep 0.2
 kill -s TERM "$run"
 ends 0
 new_set "a run stopped once all four were in place"
 old_folder
 traced -e inject=rename:delay_enter=1000000:when=5 -- "$schema" "$out" "$small"
-awaits -e "$out/coo.db.new" -a ! -e "$out/ppdb.db.new"
+awaits test -e "$out/coo.db.new" -a ! -e "$out/ppdb.db.new"
 sleep 0.2
 kill -s TERM "$run"
 ends 143
@@ -582,10 +582,7 @@ unchanged "$old_contents" "a run after one that could not write that the new dat
 old_folder
 traced -e inject=link:delay_enter=1000000:when=1 -- "$schema" "$out" "$small"
 # The record says "replacing" once every draft is on the disk, just before the first link.
-for tries in {1..500}; do
-  grep -qs replacing "$out/vexa-mkdb.record" && break
-  sleep 0.01
-done
+awaits grep -qs replacing "$out/vexa-mkdb.record"
 sleep 0.1
 chattr +i "$out"
 ends 1 "cannot replace $out/dat.db: Operation not permitted"
@@ -634,8 +631,8 @@ fi
 # the first removes them.
 traced -P "$work/f" -e inject=rmdir:delay_enter=1000000 -- "$schema" "$work/f/x/y" "$bad"
 first=$tracer
-awaits -d "$work/f/x/y"
-awaits ! -d "$work/f/x"
+awaits test -d "$work/f/x/y"
+awaits test ! -d "$work/f/x"
 traced -e inject=flock:delay_exit=2000000:when=1 -- "$schema" "$work/f/x/y" "$bad"
 second=$tracer
 tracer=$first ends 1
@@ -659,29 +656,31 @@ done
 tac "$work/trace" | synced_before "$out" "rename(\"$out/coo.db.new\"" ||
   fail "the folder was not synced after the renames: $(cat "$work/trace")"
 
+# record_went_last: whether the trace shows the folder synced after the last draft was removed,
+# and before the record was.
+record_went_last() {
+  awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
+    /unlink/ && index($0, ".db.new") { synced = 0 }
+    index($0, "fsync(") && index($0, folder) { synced = 1 }
+    /unlink/ && index($0, record) { found = 1; ok = synced; exit }
+    END { exit !(found && ok) }' "$work/trace"
+}
+
 # A failing run's drafts are gone from the disk before its record is, so that a power loss cannot
 # leave drafts that no record claims.
 old_folder
 strace -qq -y -e trace=fsync,unlink,unlinkat -o "$work/trace" "$mkdb" "$schema" "$out" "$bad" \
   2>/dev/null || true
-awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
-  /unlink/ && index($0, ".db.new") { synced = 0 }
-  index($0, "fsync(") && index($0, folder) { synced = 1 }
-  /unlink/ && index($0, record) { found = 1; ok = synced; exit }
-  END { exit !(found && ok) }' "$work/trace" ||
+record_went_last ||
   fail "a failing run removed its record before its drafts were gone from the disk: $(cat "$work/trace")"
 
 # So are a stopped run's, which its handler removes.
 old_folder
 traced -y -e trace=fsync,unlink,unlinkat -o "$work/trace" -- "$schema" "$out" "$big"
-awaits -e "$out/ppdb.db.new-journal"
+awaits test -e "$out/ppdb.db.new-journal"
 kill -s TERM "$run"
 ends 143
-awk -v folder="<$out>)" -v record="$out/vexa-mkdb.record\"" '
-  /unlink/ && index($0, ".db.new") { synced = 0 }
-  index($0, "fsync(") && index($0, folder) { synced = 1 }
-  /unlink/ && index($0, record) { found = 1; ok = synced; exit }
-  END { exit !(found && ok) }' "$work/trace" ||
+record_went_last ||
   fail "a stopped run removed its record before its drafts were gone from the disk: $(cat "$work/trace")"
 unchanged "$old_contents" "a run stopped while it built its drafts"
 
